@@ -25,6 +25,9 @@ struct Catalogue {
     // Whether the annual plan page and the tally window set the plan beside the national standard
     // hours. Plans with the basic catalogue keep those windows as they always were.
     bool showsStandard = false;
+    // Whether the palettes leave out, for a class's grade, the subjects the standard gives that grade
+    // no hours for (core/gradepalette.h). Plans with the basic catalogue offer every subject.
+    bool palettesFollowGrade = false;
 
     // All palette initials in index order.
     QString initials() const;

@@ -6,6 +6,7 @@
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "core/appstate.h"
+#include "core/gradepalette.h"
 #include "core/mirteerror.h"
 #include "core/subjects.h"
 #include "platform/lazyprinter.h"
@@ -326,15 +327,20 @@ void frmMain::buildPalette()
 void frmMain::applyPalette()
 {
     const Catalogue& catalogue = m_state.catalogue();
-    if (m_paletteInitials == catalogue.initials())
+    // The catalogue's subjects less those the standard gives the class's grade no hours for. A
+    // subject left out keeps its button, hidden: a day that holds it still shows its picture.
+    const QString offered = offeredInitials(m_state.intYear, m_state.intGrade, catalogue.initials());
+    const QString key = catalogue.initials() + u'/' + offered;
+    if (m_paletteKey == key)
         return;
-    m_paletteInitials = catalogue.initials();
+    m_paletteKey = key;
     const int count = int(catalogue.subjects.size());
     // Sixteen subjects keep their two columns of eight; a longer palette closes its rows up to fit
     // the same frame.
-    const int rows = (count + 1) / 2;
+    const int rows = (int(offered.size()) + 1) / 2;
     const int step = rows <= 8 ? kSubjectRowStep : (kPaletteHeight - kSubjectRowTop - 60) / rows;
     const int height = rows <= 8 ? kSubjectButtonHeight : step - 40;
+    int slot = 0;
     for (int i = 0; i < int(cmdSubject.size()); ++i) {
         QPushButton* button = cmdSubject[std::size_t(i)];
         if (i >= count) {
@@ -351,12 +357,20 @@ void frmMain::applyPalette()
         while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6)
             font.setPointSizeF(font.pointSizeF() - 0.5);
         button->setFont(font);
-        // Even indexes down the first column, odd ones down the second.
-        button->setGeometry(twipsRect(kSubjectColumnLeft[i % 2], kSubjectRowTop + (i / 2) * step,
-                                      kSubjectButtonWidth, height));
         // The picture travels with the button, for the period buttons and the pointer; it shows
         // only its caption itself. It is drawn when first stamped or picked.
         button->setProperty(kPictureProperty, pictureIndexOf(QChar(subject.initial)));
+        if (!offered.contains(QChar(subject.initial))) {
+            button->hide();
+            // A subject picked before the grade changed is not stamped any more.
+            if (fraSubject->tag() == caption)
+                fraSubject_Click();
+            continue;
+        }
+        // Offered subjects in palette order, left and right in turn, row by row.
+        button->setGeometry(twipsRect(kSubjectColumnLeft[slot % 2], kSubjectRowTop + (slot / 2) * step,
+                                      kSubjectButtonWidth, height));
+        ++slot;
         button->show();
     }
 }
