@@ -8,7 +8,7 @@ using F = Field;
 namespace {
 
 const Subject kGaikokugo = {u"外国語", u'外', F::gaikokugo};
-const Subject kGaikokugokatsudou = {u"外国語活動", u'英', F::gaikokugokatsudou};
+const Subject kGaikokugokatsudou = {u"外国語活動", u'英', F::gaikokugokatsudou, u"外活"};
 
 // The basic palette with later subjects put in after a given initial.
 std::vector<Subject> paletteWith(std::initializer_list<std::pair<char16_t, Subject>> after)
@@ -127,6 +127,14 @@ QString Catalogue::SubjectInitial(const QString& displayName) const
         if (displayName == QString::fromUtf16(s.name))
             return QString(QChar(s.initial));
     return {};
+}
+
+QString Catalogue::shortName(const QString& displayName) const
+{
+    for (const Subject& s : subjects)
+        if (s.shortName && displayName == QString::fromUtf16(s.name))
+            return QString::fromUtf16(s.shortName);
+    return displayName;
 }
 
 bool Catalogue::has(Field field) const

@@ -39,6 +39,8 @@ struct Catalogue {
     QString subjectName(QChar initial) const;
     // Initial of a display name of the palette; "　" for the empty text; empty for anything else.
     QString SubjectInitial(const QString& displayName) const;
+    // The short form of a palette name for a narrow cell ("外国語活動" → "外活"); any other text as it is.
+    QString shortName(const QString& displayName) const;
     // Whether the catalogue has the field (every field of the basic record, and its later ones).
     bool has(Field field) const;
     // Whether the text holds an initial that only this catalogue's later subjects have.

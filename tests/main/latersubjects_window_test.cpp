@@ -1,7 +1,9 @@
-// The main window with a plan of 令和8年度: the palette a grade is offered, and a day that holds a
-// subject off the palette.
+// The main window with a plan of 令和8年度: the palette a grade is offered, 外国語活動 in the narrow
+// period cells, and a day that holds a subject off the palette.
+#include "layoutchecks.h"
 #include "mainwindowfixture.h"
 #include "planfixture.h"
+#include "ui/main/periodbutton.h"
 #include "ui/main/subjectframe.h"
 
 #include <QGroupBox>
@@ -24,6 +26,7 @@ protected:
         MainWindowTest::open();
         pick(kMonday);
     }
+    PeriodButton* monday(int j) const { return qobject_cast<PeriodButton*>(period(0, j)); }
     QPushButton* palette(int i) const { return child<QPushButton>(QStringLiteral("cmdSubject_%1").arg(i)); }
     // The palette's shown subjects as the teacher reads them: row by row, left before right.
     QStringList shownPalette() const
@@ -56,6 +59,7 @@ TEST_F(LaterPlanWindow, TheGradeIsOfferedTheSubjectsOfItsStandardHours)
             EXPECT_TRUE(frame.contains(palette(i)->geometry())) << i;
         }
     }
+    expectTextsFit(window.get());
 
     // The class page moves the class to grade 5: 家庭 and 外国語 come, 外国語活動 goes, and a subject
     // picked that grade 5 is not offered is no longer stamped.
@@ -88,4 +92,45 @@ TEST_F(LaterPlanWindow, ADayHoldingASubjectOffThePaletteStillShowsAndKeepsIt)
     const RivoDayTime* day = recordOf(state, kMonday);
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->strSubject, QStringLiteral("　家　　　　　"));
+}
+
+TEST_F(LaterPlanWindow, ForeignLanguageActivityIsWrittenShortInItsCell)
+{
+    open(4);
+    PeriodButton* katsudou = monday(1);
+    ASSERT_NE(katsudou, nullptr);
+    // The button keeps the full name, which stamping and registering read; it shows 外活, whole,
+    // instead of a name cut in its middle.
+    EXPECT_EQ(katsudou->text(), QStringLiteral("外国語活動"));
+    EXPECT_EQ(katsudou->shownText(), QStringLiteral("外活"));
+    EXPECT_EQ(katsudou->toolTip(), QStringLiteral("外国語活動"));
+    EXPECT_EQ(katsudou->accessibleDescription(), QStringLiteral("外国語活動"));
+    EXPECT_EQ(monday(2)->shownText(), QStringLiteral("国語"));
+    EXPECT_EQ(monday(2)->toolTip(), QString());
+    expectTextsFit(window.get());
+
+    // Stamped from the palette it reads the same, and the same subject again takes it off.
+    click(palette(kKatsudou));
+    click(monday(3));
+    EXPECT_EQ(monday(3)->shownText(), QStringLiteral("外活"));
+    click(command(0));
+    EXPECT_EQ(recordOf(state, kMonday)->strSubject, QStringLiteral("　英国英　　　"));
+    click(command(0));
+    click(monday(3));
+    EXPECT_EQ(monday(3)->text(), QString());
+}
+
+// A plan of 2005 has no short forms: every period shows its subject's name as it is.
+TEST_F(LaterPlanWindow, BasicPlansShowEveryNameWhole)
+{
+    makePlan(state, 2005);
+    MainWindowTest::open();
+    pick(QDate(2005, 6, 6));
+    for (int i = 0; i < 16; ++i) {
+        click(palette(i));
+        if (monday(1)->text() != palette(i)->text())
+            click(monday(1));
+        EXPECT_EQ(monday(1)->shownText(), palette(i)->text()) << i;
+        EXPECT_EQ(monday(1)->toolTip(), QString());
+    }
 }

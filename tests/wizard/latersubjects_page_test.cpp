@@ -143,6 +143,19 @@ TEST_F(LaterSubjectsPages, TimetablePaletteOfAGradeHasItsStandardSubjects)
     // The five-character name keeps a space before its hours too.
     EXPECT_EQ(hours[10], QStringLiteral("外国語活動　1.0 時間"));
 
+    // 外国語活動 beside its picture has no room in a cell: it reads 外活, whole in its tooltip and name.
+    QPushButton* monday2 = button(Step::Timetable, QStringLiteral("cmdWiz5MonPlan_2"));
+    EXPECT_EQ(monday2->text(), QStringLiteral("外活"));
+    EXPECT_LE(monday2->sizeHint().width(), monday2->width());
+    EXPECT_EQ(monday2->toolTip(), QStringLiteral("外国語活動"));
+    EXPECT_TRUE(monday2->accessibleName().endsWith(QStringLiteral("外国語活動")));
+    EXPECT_EQ(monday1->toolTip(), QString());
+    // Picked on the palette, the same subject again takes it off.
+    click(button(Step::Timetable, QStringLiteral("cmdWiz5Subject_9"))); // 外国語活動
+    click(monday2);
+    EXPECT_EQ(state.objWeekTimetable->objFirstDay->strSubject, QStringLiteral("　家　　　　　"));
+    click(monday2);
+    EXPECT_EQ(monday2->text(), QStringLiteral("外活"));
 
     // Stamped over, 家庭 leaves the list; its period takes a subject of the palette.
     click(button(Step::Timetable, QStringLiteral("cmdWiz5Subject_1"))); // 国語

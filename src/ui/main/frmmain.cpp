@@ -22,6 +22,7 @@
 #include "ui/main/columnheading.h"
 #include "ui/main/mainplacement.h"
 #include "ui/main/mirteversion.h"
+#include "ui/main/periodbutton.h"
 #include "ui/main/plansession.h"
 #include "ui/main/schoolevents.h"
 #include "ui/main/subjectframe.h"
@@ -397,7 +398,7 @@ void frmMain::buildWeekRows()
         Label7->setColumnCentres(centres);
     }
 
-    const std::array<std::array<QToolButton*, kPeriodCount>*, kWeekRows> periods = {
+    const std::array<std::array<PeriodButton*, kPeriodCount>*, kWeekRows> periods = {
         &cmdMon, &cmdTue, &cmdWed, &cmdThu, &cmdFri, &cmdSat};
     const std::array<const char*, kWeekRows> periodNames = {"cmdMon", "cmdTue", "cmdWed",
                                                             "cmdThu", "cmdFri", "cmdSat"};
@@ -425,7 +426,7 @@ void frmMain::buildWeekRows()
 
         row.periods = periods[std::size_t(r)];
         for (int j = 0; j < kPeriodCount; ++j) {
-            auto* button = new QToolButton(fraSubject);
+            auto* button = new PeriodButton(fraSubject);
             button->setObjectName(
                 QStringLiteral("%1_%2").arg(QLatin1String(periodNames[std::size_t(r)])).arg(j));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -640,7 +641,7 @@ void frmMain::fillRow(int r, const WeekRow& row)
     setRowLocked(r, registered);
 
     for (int j = 0; j < kPeriodCount; ++j) {
-        QToolButton* button = (*c.periods)[std::size_t(j)];
+        PeriodButton* button = (*c.periods)[std::size_t(j)];
         const PeriodStamp stamp = periodStamp(m_state.catalogue(), row.subjects, j);
         // A hidden period still holds this day's own subject, never one left from another day,
         // because registering reads every period.
@@ -660,7 +661,7 @@ void frmMain::fillRow(int r, const WeekRow& row)
 void frmMain::setRowLocked(int r, bool locked)
 {
     const Row& c = m_rows[std::size_t(r)];
-    for (QToolButton* button : *c.periods)
+    for (PeriodButton* button : *c.periods)
         button->setEnabled(!locked);
     c.event->setEnabled(!locked);
     // A locked box shows only the start of a long event: the whole of it is its tooltip.
@@ -700,7 +701,7 @@ void frmMain::nameRow(int r)
 void frmMain::subUnvisibleButton()
 {
     for (const Row& c : m_rows) {
-        for (QToolButton* button : *c.periods)
+        for (PeriodButton* button : *c.periods)
             button->hide();
         c.event->hide();
         c.command->hide();
@@ -768,14 +769,18 @@ void frmMain::fraSubject_Click()
     fraSubject->setTag({});
 }
 
-void frmMain::showStamp(QToolButton* button, const QString& caption, const QPixmap& picture)
+void frmMain::showStamp(PeriodButton* button, const QString& caption, const QPixmap& picture)
 {
     button->setText(caption);
+    const QString shortForm = m_state.catalogue().shortName(caption);
+    button->setShortText(shortForm == caption ? QString() : shortForm);
+    // A name shown short reads whole under the pointer (a screen reader hears it whole anyway).
+    button->setToolTip(button->shownText() == caption ? QString() : caption);
     button->setIcon(iconOf(picture));
     button->setAccessibleDescription(caption.isEmpty() ? QStringLiteral("空き") : caption);
 }
 
-void frmMain::stamp(QToolButton* button)
+void frmMain::stamp(PeriodButton* button)
 {
     runUserCommand(m_services.dialogs, this, [this, button] {
         // The same subject again takes the stamp off; with none picked, a stamped period empties.

@@ -215,6 +215,13 @@ void frmWiz5::setPeriod(int weekday, int period, QChar initial)
     button->setText(look.caption);
     button->setIcon(look.paletteIndex >= 0 ? QIcon(palettePicture(pictureIndexOf(initial), kPictureSize))
                                            : QIcon());
+    // A name the cell has no room for is written short, as on the main window's week (外活); the
+    // tooltip and the accessible name keep it whole.
+    const QString shortForm = m_state.catalogue().shortName(look.caption);
+    const bool cramped = shortForm != look.caption && button->sizeHint().width() > button->width();
+    if (cramped)
+        button->setText(shortForm);
+    button->setToolTip(cramped ? look.caption : QString());
     const QString where = periodName(weekday - 1, period);
     button->setAccessibleName(look.caption.isEmpty() ? where : where + QLatin1Char(' ') + look.caption);
     m_initials[static_cast<std::size_t>(weekday - 1)][static_cast<std::size_t>(period)] = initial;
@@ -274,10 +281,10 @@ void frmWiz5::cmdWiz5Plan_Click(int weekday, int period)
     runUserCommand(m_services.dialogs, this, [&] {
         if (weekday < 1 || weekday > 6 || period < 0 || period > 6)
             return;
-        const QString current =
-            m_current >= 0 ? m_state.catalogue().subjectName(m_palette.at(m_current)) : QString();
         // The same subject again takes it off; with no subject picked a click clears the period.
-        if (planButton(weekday, period)->text() != current && m_current >= 0)
+        const QChar held =
+            m_initials[static_cast<std::size_t>(weekday - 1)][static_cast<std::size_t>(period)];
+        if (m_current >= 0 && held != m_palette.at(m_current))
             setPeriod(weekday, period, m_palette.at(m_current));
         else
             setPeriod(weekday, period, QChar(kEmptyPeriod));
