@@ -64,6 +64,7 @@ std::vector<Catalogue> makeCatalogues()
     from2011.laterFields = {F::gaikokugokatsudou};
     from2011.showsStandard = true;
     from2011.palettesFollowGrade = true;
+    from2011.titlesNameYear = true;
 
     // From 2020 (2017 course): 外国語 an academic subject in grades 5 and 6, 外国語活動 in 3 and 4.
     Catalogue from2020;
@@ -75,6 +76,7 @@ std::vector<Catalogue> makeCatalogues()
     from2020.laterFields = {F::gaikokugo, F::gaikokugokatsudou};
     from2020.showsStandard = true;
     from2020.palettesFollowGrade = true;
+    from2020.titlesNameYear = true;
 
     return {basic, from2011, from2020};
 }

@@ -28,6 +28,8 @@ struct Catalogue {
     // Whether the palettes leave out, for a class's grade, the subjects the standard gives that grade
     // no hours for (core/gradepalette.h). Plans with the basic catalogue offer every subject.
     bool palettesFollowGrade = false;
+    // Whether the annual sheet and the weekly timetable poster name the school year in their titles.
+    bool titlesNameYear = false;
 
     // All palette initials in index order.
     QString initials() const;
