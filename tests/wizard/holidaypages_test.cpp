@@ -168,7 +168,9 @@ TEST_F(HolidayRulesTest, StoringTwiceGivesTheSameStateAndKeepsAddedDaysOff)
     EXPECT_EQ(state.dateHoliday[14], QDate(2004, 6, 18));
 }
 
-TEST_F(HolidayRulesTest, ABoxThatHoldsNoWholeNumberKeepsItsStoredDate)
+// A box that holds no whole number keeps its stored date; the page says so, shows that day in the
+// box and stays, so the teacher sees what was kept.
+TEST_F(HolidayRulesTest, ABoxThatHoldsNoWholeNumberKeepsItsStoredDateAndSaysSo)
 {
     state.intYear = 2002;
     wizard->show(Step::HolidayRules);
@@ -177,12 +179,20 @@ TEST_F(HolidayRulesTest, ABoxThatHoldsNoWholeNumberKeepsItsStoredDate)
     ASSERT_EQ(state.dateSummerFrom, QDate(2002, 7, 22));
     for (const char* text : {"", "abc", "2 2", "22.5"}) {
         box(1)->setEditText(QString::fromUtf8(text));
-        leaveWithNext();
+        dialogs.answerMessage(Dialogs::Answer::Ok);
+        click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Next")));
         EXPECT_EQ(state.dateSummerFrom, QDate(2002, 7, 22)) << '"' << text << '"';
+        EXPECT_EQ(box(1)->currentText(), QStringLiteral("22")) << '"' << text << '"';
+        EXPECT_TRUE(wizard->page(Step::HolidayRules)->isVisible()) << "the page stays";
+        EXPECT_EQ(dialogs.calls().last().title, QStringLiteral("ミルテ"));
+        EXPECT_TRUE(dialogs.calls().last().text.startsWith(
+            QStringLiteral("「夏休みの始め 7月の日」の「%1」は日として読めません。")
+                .arg(QString::fromUtf8(text))));
     }
     box(1)->setEditText(QStringLiteral("２５")); // typed with the input method on
     leaveWithNext();
     EXPECT_EQ(state.dateSummerFrom, QDate(2002, 7, 25));
+    EXPECT_EQ(dialogs.calls().size(), 4);
 }
 
 TEST_F(HolidayRulesTest, LoadingShowsStoredRulesAndBackStoresNothing)
