@@ -1,4 +1,5 @@
 // The real dialogs, answered by a timer as a user would, and the filter conversion.
+#include "comboboxcheck.h"
 #include "platform/filefilter.h"
 #include "platform/pagesetupdialog.h"
 #include "platform/qtdialogs.h"
@@ -6,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -185,6 +187,18 @@ TEST(QtDialogsTest, ThePrinterDialogReportsHowItWasClosedAndNamesAPdfFile)
     whenModalOpens([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
     EXPECT_TRUE(dialogs.printDialog(nullptr, printer));
     EXPECT_EQ(printer.outputFileName(), chosen) << "a name already chosen is kept";
+}
+
+TEST(PageSetupDialogTest, ThePaperBoxIsNamedByItsLabel)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    PageSetupDialog dialog(printer, QStringLiteral("ﾍﾟｰｼﾞ設定"));
+    auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("cboPaper"));
+    expectComboBoxHeard(paper, QStringLiteral("用紙サイズ"));
+    EXPECT_EQ(paper->currentText(), QStringLiteral("A4 (210 × 297 mm)"));
+    expectEveryComboBoxHeard(&dialog);
 }
 
 TEST(PageSetupDialogTest, MarginsTooWideForThePaperAreBroughtWithinIt)

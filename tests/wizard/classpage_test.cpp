@@ -1,6 +1,8 @@
 // The class page: what it shows of the state and when and how it stores its boxes.
 #include "wizardfixture.h"
 
+#include "comboboxcheck.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -167,7 +169,8 @@ TEST_F(ClassPageTest, ReopeningShowsTheStateNotTheLeftovers)
 }
 
 // A screen reader hears what each box is by its name and what it holds by its value; the labels
-// after the grade and class boxes are theirs.
+// after the grade and class boxes are theirs. A combo box is named through its label only, so that
+// a screen reader hears its value too.
 TEST_F(ClassPageTest, EveryBoxKeepsItsNameAndGivesItsContentsAsValue)
 {
     state.intYear = 2001;
@@ -175,27 +178,24 @@ TEST_F(ClassPageTest, EveryBoxKeepsItsNameAndGivesItsContentsAsValue)
     state.strClass = QStringLiteral("2");
     state.strTeacher = QStringLiteral("山田花子");
     const ClassPage page = open();
-    const struct {
-        QWidget* box;
-        const char16_t* name;
-        const char16_t* value;
-        const char16_t* label;
-    } cases[] = {
-        {page.year, u"年度", u"平成13年度", u"年度"},
-        {page.grade, u"学年", u"3", u"学年"},
-        {page.group, u"組", u"2", u"組"},
-        {page.teacher, u"担任", u"山田花子", u"担任"},
-    };
-    for (const auto& c : cases) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.box);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf16(c.name));
-        EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf16(c.value))
-            << c.box->objectName().toStdString();
-        const auto labels = a->relations(QAccessible::Label);
-        ASSERT_EQ(labels.size(), 1) << c.box->objectName().toStdString();
-        EXPECT_EQ(labels.first().first->text(QAccessible::Name), QString::fromUtf16(c.label));
-    }
+    expectComboBoxHeard(page.year, QStringLiteral("年度"));
+    expectComboBoxHeard(page.grade, QStringLiteral("学年"));
+    expectComboBoxHeard(page.group, QStringLiteral("組"));
+    EXPECT_EQ(page.year->currentText(), QStringLiteral("平成13年度"));
+    EXPECT_EQ(page.grade->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(page.group->currentText(), QStringLiteral("2"));
+    expectEveryComboBoxHeard(page.year->window());
+    // The class is typed in the box's line, which carries the name itself.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(page.group->lineEdit())->text(QAccessible::Name),
+              QStringLiteral("組"));
+
+    QAccessibleInterface* teacher = QAccessible::queryAccessibleInterface(page.teacher);
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_EQ(teacher->text(QAccessible::Name), QStringLiteral("担任"));
+    EXPECT_EQ(teacher->text(QAccessible::Value), QStringLiteral("山田花子"));
+    const auto labels = teacher->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("担任"));
 }
 
 // The class and the teacher take only what the plan file can hold: look-alikes are mapped as they

@@ -5,6 +5,7 @@
 #include "calendar/dates.h"
 #include "calendar/schoolday.h"
 #include "calendar/schooldaycount.h"
+#include "comboboxcheck.h"
 #include "platform/monthcalendar.h"
 
 #include <QDialog>
@@ -46,6 +47,10 @@ TEST_F(HolidayRulesTest, FreshPageShowsTheInitialDaysAndTheIrregularSaturdays)
     EXPECT_EQ(box(0)->itemText(0), QStringLiteral("2"));
     EXPECT_EQ(box(4)->count(), 3) << "the autumn equinox offers 21 to 23";
     EXPECT_EQ(box(7)->count(), 2) << "the vernal equinox offers 20 and 21";
+    // Each box is named by the month label before it, which says what the box stands for.
+    expectComboBoxHeard(box(1), QStringLiteral("夏休みの始め 7月の日"));
+    expectComboBoxHeard(box(8), QStringLiteral("冬休みの終わり 1月の日"));
+    expectEveryComboBoxHeard(wizard->page(Step::HolidayRules));
 }
 
 TEST_F(HolidayRulesTest, EquinoxBoxesStartWithTheYearsEquinoxDays)

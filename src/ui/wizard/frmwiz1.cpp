@@ -33,18 +33,17 @@ frmWiz1::frmWiz1(AppState& state, Services& services, Wizard& wizard, QWidget* p
 
     cboWiz1Year = new QComboBox(this);
     cboWiz1Year->setObjectName(QStringLiteral("cboWiz1Year"));
-    cboWiz1Year->setAccessibleName(QStringLiteral("年度"));
     for (int entry = 0; entry < kOfferedYears; ++entry)
         cboWiz1Year->addItem(yearEntryText(entry));
     cboWiz1Year->setCurrentIndex(-1);
 
-    // The grade comes from a fixed list; the class may also be a name the school uses.
+    // The grade comes from a fixed list; the class may also be a name the school uses. The boxes
+    // are named through their labels below, so that a screen reader also hears what they hold.
     const std::array<QString, 2> names = {QStringLiteral("学年"), QStringLiteral("組")};
     const std::array<int, 2> counts = {6, 12};
     for (std::size_t i = 0; i < cboWiz1Class.size(); ++i) {
         QComboBox* box = new QComboBox(this);
         box->setObjectName(QStringLiteral("cboWiz1Class_%1").arg(i));
-        box->setAccessibleName(names[i]);
         for (int n = 1; n <= counts[i]; ++n)
             box->addItem(QString::number(n));
         box->setCurrentIndex(-1);

@@ -87,10 +87,9 @@ frmWiz2::frmWiz2(AppState& state, Services& services, Wizard& wizard, QWidget* p
     const auto box = [&](int index) {
         auto* b = new QComboBox(this);
         b->setObjectName(QStringLiteral("cboWiz2Holiday_%1").arg(index));
-        b->setAccessibleName(holidayBoxName(index));
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
-        b->lineEdit()->setAccessibleName(b->accessibleName());
+        b->lineEdit()->setAccessibleName(holidayBoxName(index));
         const HolidayBoxOffer offer = holidayBoxOffer(index);
         for (int day = offer.firstDay; day <= offer.lastDay; ++day)
             b->addItem(QString::number(day));
@@ -118,15 +117,22 @@ frmWiz2::frmWiz2(AppState& state, Services& services, Wizard& wizard, QWidget* p
     table->setHorizontalSpacing(8);
     table->setVerticalSpacing(8);
     int row = 0;
+    // A box is named by the month label before it, which says in full what the box stands for.
+    const auto labelled = [&](int labelIndex, const char16_t* text, int boxIndex, int column) {
+        QLabel* l = label(labelIndex, text);
+        table->addWidget(l, row, column, Qt::AlignRight);
+        if (boxIndex < 0)
+            return;
+        QComboBox* b = box(boxIndex);
+        l->setBuddy(b);
+        l->setAccessibleName(holidayBoxName(boxIndex));
+        table->addWidget(b, row, column + 1);
+    };
     for (const HolidayRow& r : kRows) {
         table->addWidget(label(r.caption, r.captionText), row, 0);
-        table->addWidget(label(r.firstLabel, r.firstText), row, 1, Qt::AlignRight);
-        if (r.firstBox >= 0)
-            table->addWidget(box(r.firstBox), row, 2);
+        labelled(r.firstLabel, r.firstText, r.firstBox, 1);
         if (r.lastLabel >= 0)
-            table->addWidget(label(r.lastLabel, r.lastText), row, 3, Qt::AlignRight);
-        if (r.lastBox >= 0)
-            table->addWidget(box(r.lastBox), row, 4);
+            labelled(r.lastLabel, r.lastText, r.lastBox, 3);
         if (r.firstBox == 4)
             table->addWidget(lblWiz2AutumnProvisional, row, 3);
         if (r.firstBox == 7)
