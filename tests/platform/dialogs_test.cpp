@@ -6,8 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -106,6 +106,13 @@ TEST(QtDialogsTest, MessageBoxesSpeakJapaneseAndReportTheButton)
     });
     EXPECT_EQ(dialogs.message(nullptr, QStringLiteral("!")), Dialogs::Answer::Ok);
     EXPECT_TRUE(hasOk);
+
+    // Enter answers はい, unless はい would take something away.
+    for (const auto& [buttons, expected] : {std::pair{Dialogs::Buttons::YesNo, Dialogs::Answer::Yes},
+                                            std::pair{Dialogs::Buttons::YesNoDefaultNo, Dialogs::Answer::No}}) {
+        whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        EXPECT_EQ(dialogs.message(nullptr, QStringLiteral("?"), buttons), expected);
+    }
 }
 
 TEST(QtDialogsTest, FileDialogsReturnThePathAsTypedOrNothingOnCancel)

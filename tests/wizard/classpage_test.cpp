@@ -1,12 +1,17 @@
 // The class page: what it shows of the state and when and how it stores its boxes.
 #include "wizardfixture.h"
 
+#include "calendar/nationalholidays.h"
+#include "calendar/schoolday.h"
 #include "comboboxcheck.h"
+#include "planfile/planfile.h"
+#include "totals/tally.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 using Step = Wizard::Step;
 
@@ -228,5 +233,79 @@ TEST_F(ClassPageTest, ClassAndTeacherTakeOnlyWhatThePlanFileCanHold)
     click(page.next);
     EXPECT_EQ(state.strTeacher, QStringLiteral("山田～花子"));
     EXPECT_EQ(state.strClass, QStringLiteral("さくら"));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+// 令和8年度 with twelve hours of 国語 recorded, moved to 令和9年度 on the class page: the teacher is
+// asked first, いいえ keeps everything, はい leaves no day of 2026 behind as a day of 2027, not in the
+// tally and not in the saved file.
+TEST_F(ClassPageTest, ChangingTheYearOfAPlanWithRecordedDaysAsksAndTakesNoDayAlong)
+{
+    setUpYear(2026, 1);
+    state.intGrade = 4;
+    state.strClass = QStringLiteral("2");
+    state.strTimeCredit.fill(QStringLiteral("1333330"));
+    for (const QDate& monday :
+         {QDate(2026, 11, 16), QDate(2026, 11, 30), QDate(2026, 12, 7), QDate(2026, 12, 14)})
+        state.objDayChain->appendDay(makeRecordedDay(monday, QStringLiteral("　国国国算体　")));
+    ASSERT_EQ(computeTally(state, QDate(2026, 12, 7)).year.actual.kokugo, 36) << "12 hours of 国語";
+
+    const ClassPage page = open();
+    ASSERT_EQ(page.year->currentText(), QStringLiteral("令和8年度"));
+    const QString question = QStringLiteral(
+        "年度を令和8年度から令和9年度に変えると、この計画から次のものが消えます。\n"
+        "・令和8年度の授業の記録　4日分\n"
+        "記録や休みは令和8年度の日付のものなので、令和9年度には移せません。\n"
+        "\n"
+        "年度を令和9年度に変えますか。\n"
+        "（令和8年度のファイルを残すには、変えたあと「名前を付けて保存」で別のファイルに保存してください。"
+        "上書き保存すると、ファイルの中身も消えます。）");
+
+    dialogs.answerMessage(Dialogs::Answer::No);
+    choose(page.year, 27);
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].text, question);
+    EXPECT_EQ(dialogs.calls()[0].title, QStringLiteral("ミルテ"));
+    EXPECT_EQ(dialogs.calls()[0].buttons, Dialogs::Buttons::YesNoDefaultNo) << "Enter keeps the year";
+    EXPECT_EQ(state.intYear, 2026) << "いいえ keeps the year";
+    EXPECT_EQ(page.year->currentText(), QStringLiteral("令和8年度"));
+    EXPECT_EQ(countDays(*state.objDayChain), 4);
+    click(page.next); // the page stores again: the year it shows is the plan's, nothing is asked
+    EXPECT_EQ(dialogs.calls().size(), 1);
+    wizard->show(Step::Class);
+
+    dialogs.answerMessage(Dialogs::Answer::Yes);
+    choose(page.year, 27);
+    EXPECT_EQ(state.intYear, 2027);
+    EXPECT_EQ(countDays(*state.objDayChain), 0);
+    EXPECT_EQ(state.dateHoliday[1], QDate(2027, 5, 3)) << "the holidays are 2027's";
+    EXPECT_TRUE(IsSchoolDay(state, QDate(2027, 5, 6)));
+    EXPECT_EQ(state.intGrade, 4);
+    const Tally tally = computeTally(state, QDate(2027, 12, 7));
+    EXPECT_EQ(tally.week.actual.kokugo, 0);
+    EXPECT_EQ(tally.year.actual.kokugo, 0);
+
+    // Saved and read back, the plan has no recorded day.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    state.strFileName = dir.filePath(QStringLiteral("r9-4-2.rv"));
+    ASSERT_EQ(SavePlanFile(state), SaveResult::Saved);
+    AppState back;
+    LoadPlanFile(back, state.strFileName);
+    EXPECT_EQ(back.intYear, 2027);
+    EXPECT_EQ(countDays(*back.objDayChain), 0);
+    EXPECT_EQ(computeTally(back, QDate(2027, 12, 7)).year.actual.kokugo, 0);
+    EXPECT_EQ(back.dateHoliday[1], QDate(2027, 5, 3));
+    EXPECT_EQ(back.intSchoolDaysYear, state.intSchoolDaysYear);
+}
+
+// A plan with nothing of its year yet changes its year without a question.
+TEST_F(ClassPageTest, APlanWithNothingOfItsYearChangesWithoutAQuestion)
+{
+    setUpYear(2026, 1);
+    const ClassPage page = open();
+    choose(page.year, 27);
+    EXPECT_EQ(state.intYear, 2027);
+    EXPECT_EQ(state.dateHoliday[1], QDate(2027, 5, 3));
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
