@@ -189,7 +189,9 @@ TEST_F(SchoolSummaryWindow, SavesCsvInTheChosenEncoding)
     ASSERT_TRUE(utf8.startsWith("\xEF\xBB\xBF")) << "the extension is added, a byte order mark written";
     const QStringList lines = QString::fromUtf8(utf8.mid(3)).split(u"\r\n"_s);
     ASSERT_EQ(lines.size(), 4) << "heading, two classes, and the end of the last line";
-    EXPECT_TRUE(lines[0].startsWith(u"年度,学年,組,担任,国語 計画,国語 実績,国語 増減,"_s));
+    EXPECT_TRUE(
+        lines[0].startsWith(u"年度,学年,組,担任,国語 計画（時数・0.1＝15分）,国語 実績（時数・0.1＝15分）,"
+                            u"国語 増減（時数・0.1＝15分）,"_s));
     EXPECT_TRUE(lines[1].startsWith(u"平成16年度,5,3,高橋,0.0,0.0,0.0,"_s));
     EXPECT_TRUE(lines[2].startsWith(u"平成17年度,3,2,佐藤,100.0,7.0,-93.0,"_s));
     EXPECT_TRUE(lines[3].isEmpty());
@@ -259,7 +261,7 @@ TEST_F(SchoolSummaryWindow, EveryControlIsNamedAndReachedByTab)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The tally window's CSV: the grid as it stands.
+// The tally window's CSV: the grid as it stands, the same figures in minutes, and whose week it is.
 
 TEST(TallyWindowCsv, TheShownWeekTermAndYear)
 {
@@ -277,15 +279,18 @@ TEST(TallyWindowCsv, TheShownWeekTermAndYear)
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
     ASSERT_EQ(lines.size(), 23);
+    // The grid's ten columns come first, in their places; the headings say the figures are hour text.
     const Grid& grid = *window.findChild<Grid*>(u"gridTimeTable"_s);
     for (int r = 0; r < 22; ++r) {
         QStringList cells;
         for (int c = 0; c < 10; ++c)
-            cells << grid.textMatrix(r, c);
-        EXPECT_EQ(lines[r], cells.join(u','));
+            cells << (r == 0 && c > 0 ? grid.textMatrix(r, c) + u"（時数・0.1＝15分）"_s
+                                      : grid.textMatrix(r, c));
+        EXPECT_EQ(lines[r].split(u',').mid(0, 10), cells) << r;
     }
-    // The week of 31 October: 国語 and 算数 one hour each.
-    EXPECT_EQ(lines[1], u"国語,0.0,1.0,1.0,0.0,1.0,1.0,0.0,1.0,1.0"_s);
+    // The week of 31 October: 国語 and 算数 one hour each (45 minutes), in 3年2組 of 平成17年度.
+    EXPECT_EQ(lines[1], u"国語,0.0,1.0,1.0,0.0,1.0,1.0,0.0,1.0,1.0,0,45,45,0,45,45,0,45,45,"
+                        u"平成17年度,3,2,佐藤,2005-10-31,2005-11-05,2"_s);
 }
 
 // ---------------------------------------------------------------------------------------------
