@@ -15,13 +15,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -291,6 +294,41 @@ TEST(TallyWindowCsv, TheShownWeekTermAndYear)
     // The week of 31 October: 国語 and 算数 one hour each (45 minutes), in 3年2組 of 平成17年度.
     EXPECT_EQ(lines[1], u"国語,0.0,1.0,1.0,0.0,1.0,1.0,0.0,1.0,1.0,0,45,45,0,45,45,0,45,45,"
                         u"平成17年度,3,2,佐藤,2005-10-31,2005-11-05,2"_s);
+}
+
+// A full disk: the table is not written whole, the teacher is told, and the file already there stays.
+TEST(TallyWindowCsv, AFileThatCannotBeWrittenWholeIsReportedAndTheOldOneKept)
+{
+    TestServices t;
+    auto plan = classPlan(2005, 3, u"2"_s, u"佐藤"_s);
+    frmDispTimeTable window(*plan, t.services);
+    t.activation.show(&window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"week.csv"_s);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous table");
+    }
+
+    // Files may grow to 1000 bytes: the table (about 4 KB) runs out of room as on a full disk.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    t.dialogs.answerSaveFile(path);
+    t.dialogs.answerMessage(Dialogs::Answer::Ok);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"cmdCsvTimeTable"_s), Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(t.dialogs.messages().size(), 1);
+    EXPECT_TRUE(t.dialogs.messages()[0].contains(u"保存できませんでした（ディスクの空きが足りません）"_s))
+        << t.dialogs.messages()[0].toStdString();
+    EXPECT_EQ(contentOf(path), QByteArray("previous table"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"week.csv"_s}) << "no temporary left";
 }
 
 // ---------------------------------------------------------------------------------------------
