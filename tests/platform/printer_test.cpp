@@ -228,6 +228,72 @@ TEST_F(PainterPrinterTest, PrintMovesXToTheEndOfTheText)
     p.endDoc();
 }
 
+// Texts are drawn together, after the fact: each must still come out in its own colour, on its own
+// page, and under whatever was drawn over it later.
+TEST_F(PainterPrinterTest, TextsKeepTheirColourPageAndDrawingOrder)
+{
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(QColor(0, 160, 0));
+    {
+        PainterPrinter p(printer, colorModeOf(printer));
+        p.setFontName(QStringLiteral("ＭＳ 明朝"));
+        p.setFontSize(20);
+        p.printAt(1440, 1440, QStringLiteral("国"));
+        p.setForeColor(QColor(255, 0, 0));
+        p.printAt(2880, 1440, QStringLiteral("国"));
+        p.setForeColor(QColor(0, 0, 0));
+        p.printAt(4320, 1440, QStringLiteral("国"));
+        p.paintPicture(green, 4220, 1340, 600, 600); // over the third
+        p.newPage();
+        p.setForeColor(QColor(0, 0, 255));
+        p.printAt(1440, 1440, QStringLiteral("語"));
+        p.endDoc();
+        EXPECT_FALSE(p.hasFailed());
+    }
+    // At 144 dpi a twip is a tenth of a pixel; the printable area starts 10 mm (57 pixels) in.
+    QString ignored;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    RUN_TOOL(ignored, "pdftoppm", QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"), pdf,
+             prefix);
+    const QImage first(prefix + QStringLiteral("-1.png"));
+    const QImage second(prefix + QStringLiteral("-2.png"));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    // The kinds of ink in the 20-point square whose top left is at (x, y) twips.
+    struct Ink {
+        int black = 0, red = 0, green = 0, blue = 0;
+    };
+    const auto inkAt = [](const QImage& page, int x, int y) {
+        Ink ink;
+        for (int py = 57 + y / 10; py < 57 + (y + 400) / 10; ++py)
+            for (int px = 57 + x / 10; px < 57 + (x + 400) / 10; ++px) {
+                const QColor c = page.pixelColor(px, py);
+                if (c.red() < 100 && c.green() < 100 && c.blue() < 100)
+                    ++ink.black;
+                else if (c.red() > 200 && c.green() < 100 && c.blue() < 100)
+                    ++ink.red;
+                else if (c.green() > 120 && c.red() < 80 && c.blue() < 80)
+                    ++ink.green;
+                else if (c.blue() > 200 && c.red() < 100 && c.green() < 100)
+                    ++ink.blue;
+            }
+        return ink;
+    };
+    const Ink plain = inkAt(first, 1440, 1440);
+    EXPECT_GT(plain.black, 20);
+    EXPECT_EQ(plain.red + plain.blue, 0);
+    const Ink red = inkAt(first, 2880, 1440);
+    EXPECT_GT(red.red, 20);
+    EXPECT_EQ(red.black + red.blue, 0);
+    const Ink covered = inkAt(first, 4320, 1440);
+    EXPECT_GT(covered.green, 700) << "the picture drawn after the text hides it";
+    EXPECT_EQ(covered.black, 0);
+    const Ink blue = inkAt(second, 1440, 1440);
+    EXPECT_GT(blue.blue, 20);
+    EXPECT_EQ(blue.black + blue.red, 0);
+    EXPECT_EQ(inkAt(first, 1440, 1440).blue, 0) << "the second page's text stays there";
+}
+
 TEST_F(PainterPrinterTest, NothingIsWrittenBeforeTheDocumentEnds)
 {
     {
