@@ -318,6 +318,16 @@ QJsonObject sumsWithPython(const QString& path, const char* encoding, bool acros
     return QJsonDocument::fromJson(r.bytes).object();
 }
 
+// The table's own value of a subtotal in a column (or figure and row) of sumsWithPython's answer.
+int ownSubtotal(const QJsonObject& sums, const char* column, const char* subtotal)
+{
+    return sums.value(QString::fromUtf8(column))
+        .toObject()
+        .value(QString::fromUtf8(subtotal))
+        .toArray()[1]
+        .toInt();
+}
+
 // Every subtotal of every column equals the sum of its parts.
 void expectSumsAddUp(const QJsonObject& sums, qsizetype columns)
 {
@@ -548,21 +558,14 @@ TEST_F(Summary, MinutesAddUpInASpreadsheet)
     expectSumsAddUp(sums, 9);
     // The figures counted by hand. 教科小計: the term's plan 224 units, the year's 672 (10080 minutes);
     // the week's plan and the week's registered subjects 15 units; the week's 総時数 39 units.
-    const auto own = [&](const char* column, const char* subtotal) {
-        return sums.value(QString::fromUtf8(column))
-            .toObject()
-            .value(QString::fromUtf8(subtotal))
-            .toArray()[1]
-            .toInt();
-    };
-    EXPECT_EQ(own("学期･計画（分）", "教科小計"), 3360);
-    EXPECT_EQ(own("年間･計画（分）", "教科小計"), 10080);
-    EXPECT_EQ(own("週･計画（分）", "教科小計"), 225);
-    EXPECT_EQ(own("週･実績（分）", "教科小計"), 270) << "18 units: Wednesday's 国語 too";
-    EXPECT_EQ(own("週･実績（分）", "特活小計"), 90);
-    EXPECT_EQ(own("週･実績（分）", "総授業時数"), 495);
-    EXPECT_EQ(own("週･実績（分）", "総時数"), 585);
-    EXPECT_EQ(own("年間･増減（分）", "教科小計"), 270 - 10080);
+    EXPECT_EQ(ownSubtotal(sums, "学期･計画（分）", "教科小計"), 3360);
+    EXPECT_EQ(ownSubtotal(sums, "年間･計画（分）", "教科小計"), 10080);
+    EXPECT_EQ(ownSubtotal(sums, "週･計画（分）", "教科小計"), 225);
+    EXPECT_EQ(ownSubtotal(sums, "週･実績（分）", "教科小計"), 270) << "18 units: Wednesday's 国語 too";
+    EXPECT_EQ(ownSubtotal(sums, "週･実績（分）", "特活小計"), 90);
+    EXPECT_EQ(ownSubtotal(sums, "週･実績（分）", "総授業時数"), 495);
+    EXPECT_EQ(ownSubtotal(sums, "週･実績（分）", "総時数"), 585);
+    EXPECT_EQ(ownSubtotal(sums, "年間･増減（分）", "教科小計"), 270 - 10080);
 
     // Whose week it is, in every row.
     const QJsonArray rows = readWithPython(utf8File, "utf-8-sig");
@@ -589,16 +592,9 @@ TEST_F(Summary, MinutesAddUpInASpreadsheet)
         sumsWithPython(saveBytes(m_dir, u"s8.csv"_s, summary.bytes), "utf-8-sig", true);
     EXPECT_EQ(across, sumsWithPython(saveBytes(m_dir, u"sj.csv"_s, summarySjis.bytes), "cp932", true));
     expectSumsAddUp(across, 2 * 3);
-    const auto ownAcross = [&](const char* key, const char* subtotal) {
-        return across.value(QString::fromUtf8(key))
-            .toObject()
-            .value(QString::fromUtf8(subtotal))
-            .toArray()[1]
-            .toInt();
-    };
-    EXPECT_EQ(ownAcross("2 計画", "教科小計"), 10080) << "令和8年度 after 平成17年度";
-    EXPECT_EQ(ownAcross("2 実績", "総時数"), 585);
-    EXPECT_EQ(ownAcross("1 計画", "教科小計"), 300 * 15 + 150 * 15)
+    EXPECT_EQ(ownSubtotal(across, "2 計画", "教科小計"), 10080) << "令和8年度 after 平成17年度";
+    EXPECT_EQ(ownSubtotal(across, "2 実績", "総時数"), 585);
+    EXPECT_EQ(ownSubtotal(across, "1 計画", "教科小計"), 300 * 15 + 150 * 15)
         << "平成17年度: 国語 300 and 算数 150 units";
 
     // A cut-off date is named in every row.
