@@ -3,10 +3,57 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 
-ShapedText shapeText(const QFont& font, const QString& text, const QPaintDevice* device)
+namespace {
+
+// Characters no shaper feature of a font without GPOS and kern tables moves or joins: a composing
+// feature (ccmp) joins kana with voiced marks, so those marks and the half-width kana are left out.
+bool isPlain(QChar c)
 {
-    QTextLayout layout(text, font, device);
+    const char16_t u = c.unicode();
+    if ((u >= u'0' && u <= u'9') || u == u' ' || u == u'.' || u == u'-')
+        return true;
+    if (u >= 0x3099 && u <= 0x309C) // combining and spacing voiced sound marks
+        return false;
+    return (u >= 0x3000 && u <= 0x9FFF)     // CJK punctuation, kana, ideographs
+           || (u >= 0xFF01 && u <= 0xFF60)  // full-width forms
+           || u == 0x2606                   // ☆
+           || (u >= 0x2160 && u <= 0x217F); // roman numerals
+}
+
+} // namespace
+
+TextShaper::TextShaper(const QFont& font, const QPaintDevice* device)
+    : m_font(font), m_device(device), m_raw(QRawFont::fromFont(QFont(font, device)))
+{
+    m_quick = m_raw.isValid() && m_raw.fontTable("GPOS").isEmpty() && m_raw.fontTable("kern").isEmpty();
+}
+
+ShapedText TextShaper::shape(const QString& text) const
+{
+    if (!m_quick || !std::all_of(text.begin(), text.end(), isPlain))
+        return layout(text);
+    const QList<quint32> glyphs = m_raw.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0)) // not all in the font itself
+        return layout(text);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QPointF at;
+    for (const QPointF& advance : m_raw.advancesForGlyphIndexes(glyphs)) {
+        positions.append(at);
+        at += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(m_raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return {{run}};
+}
+
+ShapedText TextShaper::layout(const QString& text) const
+{
+    QTextLayout layout(text, m_font, m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight); // as a painter draws it

@@ -4,12 +4,12 @@
 // of its own in a PDF.
 #pragma once
 
+#include <QFont>
 #include <QGlyphRun>
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
 
-class QFont;
 class QPainter;
 class QPaintDevice;
 
@@ -19,9 +19,25 @@ struct ShapedText {
     QList<QGlyphRun> runs;
 };
 
-// Shapes the text in the font (resolved against the device) on one line, as QPainter::drawText
-// would.
-ShapedText shapeText(const QFont& font, const QString& text, const QPaintDevice* device);
+// Shapes texts in one font, resolved against the device, on one line, as QPainter::drawText would.
+class TextShaper {
+public:
+    TextShaper(const QFont& font, const QPaintDevice* device);
+
+    // The quick way where it gives the same as layout(): a text of digits, spaces, points, minus
+    // signs, kana, ideographs, full-width forms, ☆ and roman numerals, all in the font itself, when
+    // the font has no table that moves a glyph (GPOS, kern) — the sheets' fonts — stands glyph after
+    // glyph at their advances. Anything else goes through layout().
+    ShapedText shape(const QString& text) const;
+    // Qt's text layout: itemising, fallback fonts, the shaper's every feature.
+    ShapedText layout(const QString& text) const;
+
+private:
+    QFont m_font;
+    const QPaintDevice* m_device;
+    QRawFont m_raw;       // the font's own glyphs, for the quick way
+    bool m_quick = false; // whether the font lets the quick way give what layout() gives
+};
 
 class GlyphBatch {
 public:

@@ -124,7 +124,8 @@ PainterPrinter::DeviceFont& PainterPrinter::deviceFont()
     if (it == m_deviceFonts.end()) {
         // Resolved against the device, so its metrics are in device pixels.
         const QFont font(m_font, &m_device);
-        it = m_deviceFonts.emplace(key, DeviceFont{font, QFontMetricsF(font, &m_device).ascent(), {}}).first;
+        const double ascent = QFontMetricsF(font, &m_device).ascent();
+        it = m_deviceFonts.emplace(key, DeviceFont{font, ascent, TextShaper(font, &m_device), {}}).first;
     }
     return it->second;
 }
@@ -152,7 +153,7 @@ void PainterPrinter::print(const QString& text)
     DeviceFont& font = deviceFont();
     auto shaped = font.shaped.find(text);
     if (shaped == font.shaped.end())
-        shaped = font.shaped.insert(text, shapeText(font.font, text, &m_device));
+        shaped = font.shaped.insert(text, font.shaper.shape(text));
     m_texts.add(*shaped, QPointF(toDeviceX(m_x), toDeviceY(m_y) + font.ascent));
     m_pending = PendingAdvance{text, &font};
 }

@@ -59,6 +59,7 @@ private:
     struct DeviceFont {
         QFont font;
         double ascent = 0; // device pixels
+        TextShaper shaper;
         QHash<QString, ShapedText> shaped;
     };
     // The text last printed, measured only when its end is asked for: almost every text is placed

@@ -1,10 +1,12 @@
 // The printers: what the recording printer keeps, and what the QPainter printer puts into a PDF.
+#include "platform/glyphbatch.h"
 #include "platform/japanese.h"
 #include "platform/painterprinter.h"
 #include "platform/printerpainting.h"
 #include "platform/recordingprinter.h"
 #include "platform/subjectpictures.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,6 +73,51 @@ TEST(RecordingPrinterTest, KeepsEveryDrawingWithTheStateItWasDrawnIn)
     EXPECT_EQ(p.pictures()[0].image, picture);
     EXPECT_EQ(p.pictures()[0].width, 1350);
     EXPECT_EQ(p.documentsEnded(), 1);
+}
+
+// The quick way of shaping a sheet's texts gives the glyphs and places Qt's full layout gives, in each
+// of the sheets' fonts at a PDF's resolution; texts it cannot vouch for take the full layout.
+TEST(TextShaperTest, TheQuickWayPlacesGlyphsAsTheLayoutDoes)
+{
+    installFontSubstitutions();
+    QTemporaryDir dir;
+    QPdfWriter device(dir.filePath(QStringLiteral("unused.pdf")));
+    device.setResolution(1200);
+    const QStringList texts = {QStringLiteral("  1.0"),
+                               QStringLiteral("-12.2"),
+                               QStringLiteral("国語"),
+                               QStringLiteral("☆"),
+                               QStringLiteral("Ⅵ"),
+                               QStringLiteral("１２"),
+                               QStringLiteral("年 間 時 間 割"),
+                               QStringLiteral("が"),
+                               QStringLiteral("か\u3099"),
+                               QStringLiteral("ｸﾗﾌﾞ"),
+                               QStringLiteral("担任 Smith"),
+                               QStringLiteral("髙橋"),
+                               QStringLiteral("\U00020BB7野")};
+    // Every glyph with its place, whatever the runs it came in.
+    const auto placed = [](const ShapedText& shaped) {
+        QList<std::pair<quint32, QPointF>> all;
+        for (const QGlyphRun& run : shaped.runs)
+            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+                all.append({run.glyphIndexes()[i], run.positions()[i]});
+        return all;
+    };
+    for (const QString& family :
+         {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック")}) {
+        for (const double points : {4.5, 7.0, 14.0}) {
+            QFont font(QFont::substitute(family));
+            font.setPointSizeF(points);
+            const TextShaper shaper(QFont(font, &device), &device);
+            for (const QString& text : texts) {
+                const auto quick = placed(shaper.shape(text));
+                EXPECT_FALSE(quick.isEmpty()) << text.toStdString();
+                EXPECT_EQ(quick, placed(shaper.layout(text)))
+                    << family.toStdString() << ' ' << points << ' ' << text.toStdString();
+            }
+        }
+    }
 }
 
 // Runs a poppler tool, or skips the test when it is not installed.
