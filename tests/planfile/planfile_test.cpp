@@ -485,6 +485,19 @@ TEST(PlanFileCodePage, BytesReadAndWrittenAsTheCodePageTableSays)
     }
 }
 
+// The reader keeps one decoder per thread: a refused byte sequence, or a lead byte cut off at the end
+// of a line, leaves nothing behind for the next file.
+TEST(PlanFileCodePage, NothingCarriesOverFromARefusedText)
+{
+    QList<QByteArray> lines = byteLines(serializePlan(makePlan(2001, 3)));
+    for (const QByteArray& bad : {QByteArray("\x81\x20"), QByteArray("a\x82")}) {
+        lines[9] = bad;
+        EXPECT_THROW(readPlan(joinLines(lines), u"bad.rv"_s), PlanFileError) << bad.toHex().constData();
+        lines[9] = "\xFB\xFC\x8B\xB4"; // 髙橋
+        EXPECT_EQ(readPlan(joinLines(lines), u"good.rv"_s).strTeacher, u"髙橋"_s) << bad.toHex().constData();
+    }
+}
+
 // A grade the wizard does not offer is taken as not chosen, as the class page shows it; the rest of
 // the plan is read as usual.
 TEST(PlanFileReader, GradeOutsideOneToSixIsNotChosen)

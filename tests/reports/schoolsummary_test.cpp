@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
@@ -25,7 +26,9 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -193,7 +196,9 @@ TEST_F(SchoolSummaryWindow, SavesCsvInTheChosenEncoding)
     ASSERT_TRUE(utf8.startsWith("\xEF\xBB\xBF")) << "the extension is added, a byte order mark written";
     const QStringList lines = QString::fromUtf8(utf8.mid(3)).split(u"\r\n"_s);
     ASSERT_EQ(lines.size(), 4) << "heading, two classes, and the end of the last line";
-    EXPECT_TRUE(lines[0].startsWith(u"年度,学年,組,担任,国語 計画,国語 実績,国語 増減,"_s));
+    EXPECT_TRUE(
+        lines[0].startsWith(u"年度,学年,組,担任,国語 計画（時数・0.1＝15分）,国語 実績（時数・0.1＝15分）,"
+                            u"国語 増減（時数・0.1＝15分）,"_s));
     EXPECT_TRUE(lines[1].startsWith(u"平成16年度,5,3,高橋,0.0,0.0,0.0,"_s));
     EXPECT_TRUE(lines[2].startsWith(u"平成17年度,3,2,佐藤,100.0,7.0,-93.0,"_s));
     EXPECT_TRUE(lines[3].isEmpty());
@@ -309,7 +314,7 @@ TEST_F(SchoolSummaryWindow, ClassesAndHeadingsStayInViewWhileTheFiguresScroll)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The tally window's CSV: the grid as it stands.
+// The tally window's CSV: the grid as it stands, the same figures in minutes, and whose week it is.
 
 TEST(TallyWindowCsv, TheShownWeekTermAndYear)
 {
@@ -327,15 +332,53 @@ TEST(TallyWindowCsv, TheShownWeekTermAndYear)
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
     ASSERT_EQ(lines.size(), 23);
+    // The grid's ten columns come first, in their places; the headings say the figures are hour text.
     const Grid& grid = *window.findChild<Grid*>(u"gridTimeTable"_s);
     for (int r = 0; r < 22; ++r) {
         QStringList cells;
         for (int c = 0; c < 10; ++c)
-            cells << grid.textMatrix(r, c);
-        EXPECT_EQ(lines[r], cells.join(u','));
+            cells << (r == 0 && c > 0 ? grid.textMatrix(r, c) + u"（時数・0.1＝15分）"_s
+                                      : grid.textMatrix(r, c));
+        EXPECT_EQ(lines[r].split(u',').mid(0, 10), cells) << r;
     }
-    // The week of 31 October: 国語 and 算数 one hour each.
-    EXPECT_EQ(lines[1], u"国語,0.0,1.0,1.0,0.0,1.0,1.0,0.0,1.0,1.0"_s);
+    // The week of 31 October: 国語 and 算数 one hour each (45 minutes), in 3年2組 of 平成17年度.
+    EXPECT_EQ(lines[1], u"国語,0.0,1.0,1.0,0.0,1.0,1.0,0.0,1.0,1.0,0,45,45,0,45,45,0,45,45,"
+                        u"平成17年度,3,2,佐藤,2005-10-31,2005-11-05,2"_s);
+}
+
+// A full disk: the table is not written whole, the teacher is told, and the file already there stays.
+TEST(TallyWindowCsv, AFileThatCannotBeWrittenWholeIsReportedAndTheOldOneKept)
+{
+    TestServices t;
+    auto plan = classPlan(2005, 3, u"2"_s, u"佐藤"_s);
+    frmDispTimeTable window(*plan, t.services);
+    t.activation.show(&window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"week.csv"_s);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous table");
+    }
+
+    // Files may grow to 1000 bytes: the table (about 4 KB) runs out of room as on a full disk.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    t.dialogs.answerSaveFile(path);
+    t.dialogs.answerMessage(Dialogs::Answer::Ok);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"cmdCsvTimeTable"_s), Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(t.dialogs.messages().size(), 1);
+    EXPECT_TRUE(t.dialogs.messages()[0].contains(u"保存できませんでした（ディスクの空きが足りません）"_s))
+        << t.dialogs.messages()[0].toStdString();
+    EXPECT_EQ(contentOf(path), QByteArray("previous table"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"week.csv"_s}) << "no temporary left";
 }
 
 // ---------------------------------------------------------------------------------------------
