@@ -230,3 +230,17 @@ TEST_F(ClassPageTest, ClassAndTeacherTakeOnlyWhatThePlanFileCanHold)
     EXPECT_EQ(state.strClass, QStringLiteral("さくら"));
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
+
+// The boxes stop where the plan file and the sheets do: a longer text could not be opened again.
+TEST_F(ClassPageTest, ClassAndTeacherBoxesStopAtWhatThePlanHolds)
+{
+    const ClassPage page = open();
+    page.group->setFocus();
+    page.group->lineEdit()->selectAll();
+    type(page.group->lineEdit(), QStringLiteral("ひまわりたんぽぽすみれ"));
+    page.teacher->setFocus();
+    type(page.teacher, QStringLiteral("山田　太郎・佐藤　花子・鈴木　一郎・田中"));
+    click(page.next);
+    EXPECT_EQ(state.strClass, QStringLiteral("ひまわりたん"));
+    EXPECT_EQ(state.strTeacher, QStringLiteral("山田　太郎・佐藤　花子・"));
+}

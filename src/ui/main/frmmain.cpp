@@ -8,6 +8,7 @@
 #include "core/appstate.h"
 #include "core/mirteerror.h"
 #include "core/subjects.h"
+#include "planfile/planformat.h"
 #include "platform/lazyprinter.h"
 #include "platform/monthcalendar.h"
 #include "platform/subjectpictures.h"
@@ -433,6 +434,7 @@ void frmMain::buildWeekRows()
         box->setMaxVisibleItems(schoolEvents().size());
         box->setCurrentIndex(-1);
         box->setEditText(QString());
+        box->lineEdit()->setMaxLength(kMaxEventLength);
         box->setGeometry(
             twipsRect(kEventLeft, top + (kCellSize - kEventHeight) / 2, kEventWidth, kEventHeight));
         connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString& text) {
