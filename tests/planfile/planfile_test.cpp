@@ -14,11 +14,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
@@ -852,33 +854,111 @@ TEST_F(PlanFileOnDisk, FailedWriteIsAnErrorAndLeavesNoFile)
 }
 
 // A disk that takes only part of the file: the write comes back short. The limit on the size of
-// files this process writes gives exactly that.
+// files this process writes gives exactly that. The previous file stays, and is spoken of only where
+// there was one.
 TEST_F(PlanFileOnDisk, ShortWriteSaysTheDiskIsFullAndKeepsThePreviousFile)
 {
-    AppState plan = richPlan();
-    plan.strFileName = path(u"plan.rv"_s);
-    writeFile(plan.strFileName, "previous contents");
+    for (const bool hadFile : {true, false}) {
+        AppState plan = richPlan();
+        plan.strFileName = path(hadFile ? u"plan.rv"_s : u"new.rv"_s);
+        if (hadFile)
+            writeFile(plan.strFileName, "previous contents");
 
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString message;
-    try {
-        SavePlanFile(plan);
-    } catch (const PlanFileError& e) {
-        message = e.message();
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 1000;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            SavePlanFile(plan);
+        } catch (const PlanFileError& e) {
+            message = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_EQ(
+            message,
+            hadFile
+                ? u"ファイルに書き込めません（ディスクの空きが足りません）。前のファイルはそのまま残っています。"_s
+                : u"ファイルに書き込めません（ディスクの空きが足りません）。"_s);
+        EXPECT_EQ(readFile(plan.strFileName), hadFile ? QByteArray("previous contents") : QByteArray());
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"plan.rv"_s})
+            << "no temporary left";
     }
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+}
 
-    EXPECT_TRUE(message.startsWith(u"ファイルに書き込めません（ディスクの空きが足りません）。"_s))
-        << message.toStdString();
-    EXPECT_FALSE(hasLatinLetters(message)) << message.toStdString();
-    EXPECT_EQ(readFile(plan.strFileName), QByteArray("previous contents"));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"plan.rv"_s}) << "no temporary left";
+// Why a file was not opened, in words: no error number a teacher cannot read.
+TEST_F(PlanFileOnDisk, AFileThatCannotBeOpenedSaysWhy)
+{
+    const QString loop = path(u"loop.rv"_s);
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+        {loop, u"ファイルを開けません（リンクが循環していて、ファイルにたどり着けません）。"_s},
+        {path(u"missing.rv"_s), u"ファイルを開けません（ファイルが見つかりません）。"_s},
+        {path(u"missing/plan.rv"_s), u"ファイルを開けません（ファイルが見つかりません）。"_s},
+    };
+    for (const auto& c : cases) {
+        AppState open = richPlan();
+        try {
+            LoadPlanFile(open, c.file);
+            ADD_FAILURE() << "opened " << c.file.toStdString();
+        } catch (const PlanFileError& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.line(), 0);
+        }
+    }
+}
+
+// A file copied from a Windows machine keeps its name in CP932 bytes, which no QString holds on a
+// system naming files in UTF-8: it is read through those bytes, and has no file name to save to.
+TEST_F(PlanFileOnDisk, AFileNamedInCodePageBytesIsReadThroughThem)
+{
+    const QByteArray name = QFile::encodeName(m_dir.path()) + '/' + cp932(u"４年２組.rv"_s);
+    ASSERT_FALSE(QUtf8StringView(name).isValidUtf8());
+    const AppState plan = richPlan();
+    const QString written = path(u"plan.rv"_s);
+    writeFile(written, serializePlan(plan));
+    ASSERT_EQ(std::rename(QFile::encodeName(written).constData(), name.constData()), 0);
+    const QByteArray fifo = QFile::encodeName(m_dir.path()) + '/' + cp932(u"管.rv"_s);
+    // QTemporaryDir cannot name these files to remove them.
+    const auto removed = qScopeGuard([&] {
+        std::remove(name.constData());
+        std::remove(fifo.constData());
+    });
+
+    AppState open = makePlan(2004, 5);
+    open.strFileName = path(u"other.rv"_s);
+    LoadPlanFile(open, name, u"４年２組.rv"_s);
+    expectSamePlan(plan, open);
+    EXPECT_TRUE(open.strFileName.isEmpty()) << "the plan that was open named another file";
+
+    // What is no file is refused without waiting, as by a name.
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    const struct {
+        QByteArray name;
+        const char16_t* message;
+    } cases[] = {
+        {fifo, u"通常のファイルではありません。計画ファイルではありません。"},
+        {QFile::encodeName(m_dir.path()), u"フォルダーです。計画ファイルではありません。"},
+        {QFile::encodeName(m_dir.path()) + '/' + cp932(u"無い.rv"_s),
+         u"ファイルを開けません（ファイルが見つかりません）。"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadPlanFile(open, c.name, u"shown.rv"_s);
+            ADD_FAILURE() << "opened " << c.name.toStdString();
+        } catch (const PlanFileError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf16(c.message));
+            EXPECT_EQ(e.file(), u"shown.rv"_s);
+        }
+    }
+    expectSamePlan(plan, open);
 }
 
 // A named pipe would block the reader until someone writes into it; a folder or a device is no plan.
