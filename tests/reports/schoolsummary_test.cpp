@@ -7,6 +7,7 @@
 
 #include "planfile/planwriter.h"
 #include "platform/grid.h"
+#include "platform/twips.h"
 #include "reportsfixture.h"
 #include "summary/schoolsummary.h"
 #include "testservices.h"
@@ -16,8 +17,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,6 +259,48 @@ TEST_F(SchoolSummaryWindow, EveryControlIsNamedAndReachedByTab)
                                u"lstSummaryErrors"_s,    u"cboSummaryEncoding"_s, u"cmdSummarySaveCsv"_s,
                                u"cmdSummaryPrint"_s,     u"cmdSummaryClose"_s};
     EXPECT_EQ(order, expected);
+}
+
+// Sixty-five columns are wider than the window: scrolled to the totals at the right end, by the bar
+// or by the keyboard, the classes and the headings stay in view.
+TEST_F(SchoolSummaryWindow, ClassesAndHeadingsStayInViewWhileTheFiguresScroll)
+{
+    t.dialogs.answerOpenFiles({fileA, fileB});
+    click("cmdSummaryAddFiles");
+    ASSERT_EQ(grid().rows(), 3);
+    const int last = grid().cols() - 1;
+    ASSERT_EQ(grid().textMatrix(0, last), u"総時数･増減"_s);
+    ASSERT_GT(grid().horizontalScrollBar()->maximum(), 0) << "the table is wider than its window";
+
+    // Row 0 and column 0 are shown by the fixed headings, which do not scroll.
+    QHeaderView* rows = grid().verticalHeader();
+    QHeaderView* columns = grid().horizontalHeader();
+    ASSERT_TRUE(rows->isVisible());
+    ASSERT_TRUE(columns->isVisible());
+    EXPECT_TRUE(grid().isColumnHidden(0));
+    EXPECT_TRUE(grid().isRowHidden(0));
+    EXPECT_EQ(grid().model()->headerData(2, Qt::Vertical).toString(), u"3年2組"_s);
+    // The headings read whole on two lines over columns too narrow for one.
+    EXPECT_EQ(grid().model()->headerData(last, Qt::Horizontal).toString(), u"総時数\n増減"_s);
+    const int lessons = column(u"総授業時数･計画"_s);
+    EXPECT_EQ(grid().model()->headerData(lessons, Qt::Horizontal).toString(), u"総授業時数\n計画"_s);
+    EXPECT_LE(QFontMetrics(columns->font()).horizontalAdvance(u"総授業時数"_s),
+              columns->sectionSize(lessons));
+    EXPECT_GE(rows->width(), twipsToPixels(1000));
+
+    // The teacher goes to the row's last figure with End, as in a spreadsheet.
+    grid().setFocus();
+    grid().setCurrentCell(2, 2);
+    QTest::keyClick(&grid(), Qt::Key_End);
+    EXPECT_EQ(grid().currentColumn(), last);
+    EXPECT_EQ(grid().horizontalScrollBar()->value(), grid().horizontalScrollBar()->maximum());
+    const QRect lastCell = grid().visualRect(grid().model()->index(2, last));
+    EXPECT_TRUE(grid().viewport()->rect().contains(lastCell)) << "the total is in view";
+    // The class of the row is still beside it, left of the figures, and still reads 3年2組.
+    EXPECT_TRUE(rows->isVisible());
+    EXPECT_LE(rows->geometry().right(), grid().viewport()->geometry().left());
+    EXPECT_EQ(rows->sectionViewportPosition(2), grid().visualRect(grid().model()->index(2, last)).top());
+    EXPECT_EQ(grid().textMatrix(2, 0), u"3年2組"_s);
 }
 
 // ---------------------------------------------------------------------------------------------
