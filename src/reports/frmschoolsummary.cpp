@@ -76,7 +76,7 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     dtpSummaryUntil->setEnabled(false);
 
     lblSummaryYear = named(new QLabel(u"年度(&Y):"_s, this), u"lblSummaryYear"_s, u"年度"_s);
-    cboSummaryYear = named(new QComboBox(this), u"cboSummaryYear"_s, u"表示する年度"_s);
+    cboSummaryYear = named(new QComboBox(this), u"cboSummaryYear"_s, QString()); // named by its label
     cboSummaryYear->setMinimumContentsLength(10);
     lblSummaryYear->setBuddy(cboSummaryYear);
 
@@ -98,7 +98,7 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
 
     lblSummaryEncoding =
         named(new QLabel(u"CSV の文字コード(&E):"_s, this), u"lblSummaryEncoding"_s, u"CSV の文字コード"_s);
-    cboSummaryEncoding = named(new QComboBox(this), u"cboSummaryEncoding"_s, u"CSV の文字コード"_s);
+    cboSummaryEncoding = named(new QComboBox(this), u"cboSummaryEncoding"_s, QString()); // by its label
     cboSummaryEncoding->addItem(u"UTF-8（Excel などの表計算ソフト向け）"_s);
     cboSummaryEncoding->addItem(u"シフトJIS（古いソフト向け）"_s);
     lblSummaryEncoding->setBuddy(cboSummaryEncoding);

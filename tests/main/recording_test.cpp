@@ -1,4 +1,5 @@
 // Stamping subjects on the periods of the shown week, and registering and cancelling its days.
+#include "comboboxcheck.h"
 #include "mainwindowfixture.h"
 #include "planfixture.h"
 #include "platform/subjectpictures.h"
@@ -359,7 +360,7 @@ TEST_F(RecordingTest, RegisteredRowsAreLockedButReadable)
     ASSERT_FALSE(period(0, 1)->isEnabled());
     EXPECT_EQ(eventBox(0)->toolTip(), event);
     EXPECT_EQ(eventBox(0)->accessibleDescription(), event);
-    EXPECT_EQ(eventBox(0)->accessibleName(), QStringLiteral("10/15(月) 行事"));
+    expectComboBoxHeard(eventBox(0), QStringLiteral("10/15(月) 行事"));
 
     QLineEdit* edit = eventBox(0)->lineEdit();
     const QRect text(edit->mapTo(window.get(), QPoint(0, 0)), edit->size());

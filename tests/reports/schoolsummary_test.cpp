@@ -1,6 +1,7 @@
 // The whole-school window and sheet: plan files picked through the dialogs, the table of the
 // shown school year, the date cut-off, the CSV files of this window and of the tally window, and the
 // printed pages.
+#include "comboboxcheck.h"
 #include "reports/frmdisptimetable.h"
 #include "reports/frmschoolsummary.h"
 #include "reports/schoolsummarysheet.h"
@@ -240,9 +241,13 @@ TEST_F(SchoolSummaryWindow, EveryControlIsNamedAndReachedByTab)
         if (w->objectName().startsWith(u"qt_"_s) || w->parentWidget() != window.get())
             continue;
         EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
-        if (w->focusPolicy() != Qt::NoFocus)
+        // A combo box is named through its label, so that a screen reader hears its value too.
+        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QComboBox*>(w)) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
     }
+    expectComboBoxHeard(child<QComboBox>("cboSummaryYear"), u"年度"_s);
+    expectComboBoxHeard(child<QComboBox>("cboSummaryEncoding"), u"CSV の文字コード"_s);
     // Tab from the first button walks the window's controls in order and comes back.
     QWidget* first = child<QPushButton>("cmdSummaryAddFiles");
     QStringList order;

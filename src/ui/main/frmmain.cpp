@@ -10,6 +10,7 @@
 #include "core/mirteerror.h"
 #include "core/subjects.h"
 #include "planfile/planformat.h"
+#include "platform/accessiblenames.h"
 #include "platform/lazyprinter.h"
 #include "platform/monthcalendar.h"
 #include "platform/subjectpictures.h"
@@ -466,6 +467,7 @@ void frmMain::buildWeekRows()
         connect(guard, &TypedTextGuard::noteShown, this, &frmMain::placeNote);
         *combos[std::size_t(r)] = box;
         row.event = box;
+        row.eventLabel = addScreenReaderLabel(box, QString());
 
         auto* command = new QPushButton(kRegister, fraSubject);
         command->setObjectName(QStringLiteral("Command%1").arg(r + 1));
@@ -695,8 +697,8 @@ void frmMain::nameRow(int r)
     c.label->setAccessibleName(rowAccessibleName(label, r));
     for (int j = 0; j < kPeriodCount; ++j)
         (*c.periods)[std::size_t(j)]->setAccessibleName(periodAccessibleName(label, r, j));
-    c.event->setAccessibleName(eventAccessibleName(label, r));
-    c.event->lineEdit()->setAccessibleName(c.event->accessibleName());
+    c.eventLabel->setText(eventAccessibleName(label, r));
+    c.event->lineEdit()->setAccessibleName(c.eventLabel->text());
     c.command->setAccessibleName(registerAccessibleName(label, r, c.command->text()));
 }
 

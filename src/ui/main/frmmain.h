@@ -117,6 +117,7 @@ private:
         QLabel* label = nullptr;
         std::array<PeriodButton*, kPeriodCount>* periods = nullptr;
         QComboBox* event = nullptr;
+        QLabel* eventLabel = nullptr; // not shown: names the event box for screen readers
         QPushButton* command = nullptr;
     };
 
