@@ -12,7 +12,7 @@ MIRTE_PACKAGES=(
   fonts-ipafont poppler-utils python3
   libxcb1-dev xvfb hyperfine time
   dbus-daemon at-spi2-core python3-pyatspi
-  dpkg-dev file
+  dpkg-dev file strace
   clang libclang-rt-14-dev
 )
 

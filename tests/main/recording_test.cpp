@@ -396,6 +396,27 @@ TEST_F(RecordingTest, EventBoxesTakeOnlyWhatThePlanFileCanHold)
     EXPECT_EQ(recordOf(state, kMonday)->strComment, QStringLiteral("遠足～雨天順延"));
 }
 
+// An event box stops at the longest event the plan file holds (and the sheets print), pasted or typed.
+TEST_F(RecordingTest, EventBoxesStopAtTheLongestEvent)
+{
+    const QString fits = QStringLiteral("６年生を送る会・卒業式予行");
+    const QString longer = QStringLiteral("秋季遠足（学年合同・雨天時は体育館で球技大会）のため"
+                                          "午後は短縮授業・給食なし・下校");
+    ASSERT_EQ(longer.size(), 41);
+    QLineEdit* edit = eventBox(1)->lineEdit();
+    edit->setFocus();
+    type(edit, fits);
+    click(command(1));
+    EXPECT_EQ(recordOf(state, kMonday.addDays(1))->strComment, fits);
+
+    edit = eventBox(0)->lineEdit();
+    edit->setFocus();
+    QGuiApplication::clipboard()->setText(longer);
+    edit->paste();
+    click(command(0));
+    EXPECT_EQ(recordOf(state, kMonday)->strComment, longer.left(40));
+}
+
 TEST_F(RecordingTest, EnterPressesThePaletteThePeriodAndTheRegisterButton)
 {
     // A teacher at the keyboard: Enter does what Space does on each button of the week.

@@ -236,6 +236,20 @@ TEST_F(ClassPageTest, ClassAndTeacherTakeOnlyWhatThePlanFileCanHold)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
+// The boxes stop where the plan file and the sheets do: a longer text could not be opened again.
+TEST_F(ClassPageTest, ClassAndTeacherBoxesStopAtWhatThePlanHolds)
+{
+    const ClassPage page = open();
+    page.group->setFocus();
+    page.group->lineEdit()->selectAll();
+    type(page.group->lineEdit(), QStringLiteral("ひまわりたんぽぽすみれ"));
+    page.teacher->setFocus();
+    type(page.teacher, QStringLiteral("山田　太郎・佐藤　花子・鈴木　一郎・田中"));
+    click(page.next);
+    EXPECT_EQ(state.strClass, QStringLiteral("ひまわりたん"));
+    EXPECT_EQ(state.strTeacher, QStringLiteral("山田　太郎・佐藤　花子・"));
+}
+
 // 令和8年度 with twelve hours of 国語 recorded, moved to 令和9年度 on the class page: the teacher is
 // asked first, いいえ keeps everything, はい leaves no day of 2026 behind as a day of 2027, not in the
 // tally and not in the saved file.

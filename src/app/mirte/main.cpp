@@ -25,7 +25,11 @@ int main(int argc, char* argv[])
     if (driver)
         overrides.clock = driver->clock();
     Program program(std::move(overrides));
-    // QApplication has taken its own options (-platform …) off the list by now.
-    program.Main(planFileArgument(QApplication::arguments()));
+    // QApplication has taken its own options (-platform …) off argv by now. The bytes themselves, as
+    // QApplication::arguments() loses a name that is no UTF-8.
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    program.Main(planFileArgument(arguments));
     return QApplication::exec();
 }

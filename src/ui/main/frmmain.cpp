@@ -9,6 +9,7 @@
 #include "core/gradepalette.h"
 #include "core/mirteerror.h"
 #include "core/subjects.h"
+#include "planfile/planformat.h"
 #include "platform/accessiblenames.h"
 #include "platform/lazyprinter.h"
 #include "platform/monthcalendar.h"
@@ -449,6 +450,7 @@ void frmMain::buildWeekRows()
         box->setMaxVisibleItems(schoolEvents().size());
         box->setCurrentIndex(-1);
         box->setEditText(QString());
+        box->lineEdit()->setMaxLength(kMaxEventLength);
         box->setGeometry(
             twipsRect(kEventLeft, top + (kCellSize - kEventHeight) / 2, kEventWidth, kEventHeight));
         connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString& text) {

@@ -3,6 +3,7 @@
 #include "calendar/schoolyearchange.h"
 #include "core/appstate.h"
 #include "core/units.h"
+#include "planfile/planformat.h"
 #include "ui/common/services.h"
 #include "ui/common/typedtextguard.h"
 #include "ui/common/usercommand.h"
@@ -54,12 +55,14 @@ frmWiz1::frmWiz1(AppState& state, Services& services, Wizard& wizard, QWidget* p
     cboWiz1Class[1]->setEditable(true);
     cboWiz1Class[1]->setInsertPolicy(QComboBox::NoInsert);
     cboWiz1Class[1]->lineEdit()->setAccessibleName(names[1]);
+    cboWiz1Class[1]->lineEdit()->setMaxLength(kMaxClassLength);
     cboWiz1Class[1]->setEditText(QString());
 
     txtWiz1Teacher = new QLineEdit(this);
     txtWiz1Teacher->setObjectName(QStringLiteral("txtWiz1Teacher"));
     txtWiz1Teacher->setAccessibleName(QStringLiteral("担任"));
     txtWiz1Teacher->setMinimumWidth(200);
+    txtWiz1Teacher->setMaxLength(kMaxTeacherLength);
     txtWiz1Teacher->installEventFilter(this);
 
     cmdWiz1Next = makeNextButton(this, QStringLiteral("cmdWiz1Next"));
