@@ -517,6 +517,13 @@ TEST(Durability, EachFileReachesTheDiskBeforeItsNameAndItsFolderAfter)
     const QString prefix = logs.filePath(QStringLiteral("trace"));
     QProcess traced;
     traced.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // LeakSanitizer cannot run under ptrace; the same saves are checked for leaks by the other tests.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty()
+                                                           ? QStringLiteral("detect_leaks=0")
+                                                           : asan + QStringLiteral(":detect_leaks=0"));
+    traced.setProcessEnvironment(environment);
     traced.start(strace,
                  {QStringLiteral("-ff"), QStringLiteral("-y"), QStringLiteral("-qq"), QStringLiteral("-e"),
                   QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2,linkat"),
