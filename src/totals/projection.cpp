@@ -16,14 +16,15 @@ QString planRowCaption(Field field)
     }
 }
 
-ProjectionTable projectPlan(const AppState& state)
+ProjectionTable projectPlan(const Plan& state)
 {
     // School days per column (terms 1–3, year) and weekday (0 = Sunday).
     std::array<std::array<int, 7>, 4> days{};
+    const SchoolDays schoolDays(state);
     const QDate april1 = DateSerial(state.intYear, 4, 1);
     for (int i = 0; i <= 364; ++i) {
         const QDate d = april1.addDays(i);
-        if (!IsSchoolDay(state, d))
+        if (!schoolDays.contains(d))
             continue;
         const int w = Weekday(d) - 1;
         days[3][static_cast<std::size_t>(w)] = add16(days[3][static_cast<std::size_t>(w)], 1);

@@ -8,17 +8,16 @@ Units standardCountedUnits(const UnitCounts& c)
     return sub16(sub16(sub16(c.SouJyugyouJisuu, c.kurabu), c.jidoukai), c.gakkougyouji);
 }
 
-StandardComparison compareWithStandard(AppState& state)
+StandardComparison compareWithStandard(const Plan& state)
 {
     StandardComparison out;
     const StandardCourse* course = standardCourseOf(state.intYear);
     if (!course || state.intGrade < 1 || state.intGrade > 6)
         return out;
     out.course = course;
-    computeYearResult(state);
     const UnitCounts& base = *state.objYearBase;
     const UnitCounts& plan = *state.objYearPlan;
-    const UnitCounts& actual = *state.objYearResult;
+    const RivoYearTotal actual = yearResult(state);
     for (const StandardRow& row : course->rows)
         if (const auto standard = standardUnits(*course, row.field, state.intGrade))
             out.rows.push_back({row.field, {*standard, base[row.field], plan[row.field], actual[row.field]}});
