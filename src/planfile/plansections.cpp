@@ -119,12 +119,12 @@ const SectionKind* kindOf(QStringView name)
 
 } // namespace
 
-std::vector<ExtensionSection> planSections(const Plan& state)
+std::vector<ExtensionSection> planSections(const Plan& plan)
 {
     std::vector<ExtensionSection> sections;
     for (const SectionKind& kind : sectionKinds())
-        if (kind.needed(state))
-            sections.push_back({QString::fromUtf16(kind.name), kind.values(state), 0});
+        if (kind.needed(plan))
+            sections.push_back({QString::fromUtf16(kind.name), kind.values(plan), 0});
     return sections;
 }
 
