@@ -5,18 +5,15 @@
 #include "calendar/dates.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
-#include "core/appstate.h"
 #include "core/gradepalette.h"
 #include "core/mirteerror.h"
 #include "core/subjects.h"
+#include "document/plandocument.h"
 #include "planfile/planformat.h"
 #include "platform/accessiblenames.h"
 #include "platform/lazyprinter.h"
 #include "platform/monthcalendar.h"
 #include "platform/subjectpictures.h"
-#include "reports/frmdisptimetable.h"
-#include "reports/frmprint.h"
-#include "reports/frmschoolsummary.h"
 #include "ui/common/services.h"
 #include "ui/common/typedtextguard.h"
 #include "ui/common/windowactivation.h"
@@ -30,6 +27,9 @@
 #include "ui/main/subjectframe.h"
 #include "ui/main/subjectstamps.h"
 #include "ui/main/twipsrect.h"
+#include "ui/reports/frmdisptimetable.h"
+#include "ui/reports/frmprint.h"
+#include "ui/reports/frmschoolsummary.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -140,12 +140,9 @@ void keepReadableWhenLocked(QWidget* widget)
 }
 } // namespace
 
-frmMain::frmMain(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_services(services), m_wizard(wizard),
-      // The start page's reader, looked up at each use so a test can put another in its place.
-      m_session(std::make_unique<PlanSession>(
-          state, services, [this](AppState& s, const QString& path) { m_wizard.planLoader()(s, path); },
-          this))
+frmMain::frmMain(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : QMainWindow(parent), m_document(document), m_services(services), m_wizard(wizard),
+      m_session(std::make_unique<PlanSession>(document, services, this))
 {
     dateRow.fill(zeroDate());
     const QString caption = kApplicationTitle + QStringLiteral(" Ver") + versionText();
@@ -173,12 +170,21 @@ frmMain::frmMain(AppState& state, Services& services, Wizard& wizard, QWidget* p
 
     m_services.activation.setMainWindow(this);
     m_services.activation.watch(this, [this] { Form_Activate(); });
-    // A plan opened from the start page has a file: 上書き保存 at once.
-    connect(&m_wizard, &Wizard::planOpened, this, &frmMain::applyMenuRule);
-    connect(&m_wizard, &Wizard::planOpened, m_session.get(), &PlanSession::planReplaced);
+    // A plan put in place whole has a calendar of its own to show, and an opened one a file:
+    // 上書き保存 at once. A year chosen on the class page moves the calendar to it too.
+    connect(&m_document, &PlanDocument::replaced, this, [this] {
+        m_calendarShown = false;
+        applyMenuRule();
+    });
+    connect(&m_wizard, &Wizard::yearChosen, this, [this] { m_calendarShown = false; });
 }
 
 frmMain::~frmMain() = default;
+
+const Plan& frmMain::plan() const
+{
+    return m_document.plan();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Building the window
@@ -329,10 +335,10 @@ void frmMain::buildPalette()
 
 void frmMain::applyPalette()
 {
-    const Catalogue& catalogue = m_state.catalogue();
+    const Catalogue& catalogue = plan().catalogue();
     // The catalogue's subjects less those the standard gives the class's grade no hours for. A
     // subject left out keeps its button, hidden: a day that holds it still shows its picture.
-    const QString offered = offeredInitials(m_state.intYear, m_state.intGrade, catalogue.initials());
+    const QString offered = offeredInitials(plan().intYear, plan().intGrade, catalogue.initials());
     const QString key = catalogue.initials() + u'/' + offered;
     if (m_paletteKey == key)
         return;
@@ -538,25 +544,26 @@ void frmMain::Form_Activate()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         applyPlacement(true);
-        if (m_state.boolStartWizard)
+        if (m_startWizard) {
+            // Once per run.
+            m_startWizard = false;
             m_wizard.show(Wizard::Step::Start);
+        }
 
         // Widening the maximum first keeps every new minimum valid.
         MonthView1->setMaxDate(QDate(9999, 12, 31));
-        MonthView1->setMinDate(DateSerial(m_state.intYear, 4, 1));
-        MonthView1->setMaxDate(DateSerial(m_state.intYear + 1, 3, 31));
+        MonthView1->setMinDate(DateSerial(plan().intYear, 4, 1));
+        MonthView1->setMaxDate(DateSerial(plan().intYear + 1, 3, 31));
 
         const QDate today = m_services.clock.today();
         MonthView1->setToday(today);
-        if (!m_state.boolCalendarShown) {
+        if (!m_calendarShown) {
             // Today's month and day in the plan's school year; 29 February rolls on to 1 March.
-            const int year = m_state.intYear + (today.month() <= 3 ? 1 : 0);
+            const int year = plan().intYear + (today.month() <= 3 ? 1 : 0);
             const QDate shown = DateSerial(year, today.month(), today.day());
             MonthView1_DateClick(shown);
-            m_state.dateSelected = shown;
-            m_state.dateWeekFirst = shown;
-            m_state.dateWeekLast = shown;
-            m_state.boolCalendarShown = true;
+            m_selection = {shown, shown, shown};
+            m_calendarShown = true;
         }
         applyPalette();
         subDispHoliday();
@@ -566,7 +573,7 @@ void frmMain::Form_Activate()
 
 void frmMain::applyMenuRule()
 {
-    const bool hasFile = !m_state.strFileName.isEmpty();
+    const bool hasFile = !m_document.fileName().isEmpty();
     mnuFileSave->setVisible(hasFile);
     mnuFileOpen->setVisible(!hasFile);
 }
@@ -609,11 +616,11 @@ void frmMain::MonthView1_DateClick(const QDate& date)
     // Only a view: should anything fail, it stops where it is and says nothing.
     try {
         applyPalette();
-        const ShownWeek week = shownWeek(m_state, date);
+        const ShownWeek week = shownWeek(plan(), date);
         MonthView1->setSelection(week.range.first, week.range.last);
-        m_state.dateSelected = date;
-        m_state.dateWeekFirst = week.range.first;
-        m_state.dateWeekLast = week.range.last;
+        m_selection.dateSelected = date;
+        m_selection.dateWeekFirst = week.range.first;
+        m_selection.dateWeekLast = week.range.last;
         for (int r = 0; r < kWeekRows; ++r) {
             Label2[std::size_t(r)]->clear();
             dateRow[std::size_t(r)] = zeroDate();
@@ -646,7 +653,7 @@ void frmMain::fillRow(int r, const WeekRow& row)
 
     for (int j = 0; j < kPeriodCount; ++j) {
         PeriodButton* button = (*c.periods)[std::size_t(j)];
-        const PeriodStamp stamp = periodStamp(m_state.catalogue(), row.subjects, j);
+        const PeriodStamp stamp = periodStamp(plan().catalogue(), row.subjects, j);
         // A hidden period still holds this day's own subject, never one left from another day,
         // because registering reads every period.
         if (stamp.paletteIndex >= 0) {
@@ -719,12 +726,13 @@ void frmMain::MonthView1_Click()
 
 void frmMain::subDispHoliday()
 {
-    MonthView1->setDayNotes(planRestDayNames(m_state));
+    MonthView1->setDayNotes(planRestDayNames(plan()));
+    const SchoolDays schoolDays(plan());
     // Asking for a day past the last visible one throws; that is where the marking ends.
     try {
         for (int n = 1; n <= kMarkedDaysAtMost; ++n) {
             const QDate day = MonthView1->visibleDay(n);
-            MonthView1->setDayBold(day, IsSchoolDay(m_state, day));
+            MonthView1->setDayBold(day, schoolDays.contains(day));
         }
     } catch (const std::exception&) {
     }
@@ -776,7 +784,7 @@ void frmMain::fraSubject_Click()
 void frmMain::showStamp(PeriodButton* button, const QString& caption, const QPixmap& picture)
 {
     button->setText(caption);
-    const QString shortForm = m_state.catalogue().shortName(caption);
+    const QString shortForm = plan().catalogue().shortName(caption);
     button->setShortText(shortForm == caption ? QString() : shortForm);
     // A name shown short reads whole under the pointer (a screen reader hears it whole anyway).
     button->setToolTip(button->shownText() == caption ? QString() : caption);
@@ -836,25 +844,18 @@ void frmMain::registerOrCancel(int r)
     runUserCommand(m_services.dialogs, this, [this, r] {
         const Row& c = m_rows[std::size_t(r)];
         const QDate date = dateRow[std::size_t(r)];
-        if (isZeroDate(date) || !m_state.objDayChain)
+        if (isZeroDate(date))
             return; // a row outside the shown week has no day to register
         if (c.command->text() == kRegister) {
-            auto day = makeRecordedDay(
-                date,
-                subjectStringFromCaptions(m_state.catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]),
-                oneLineEvent(c.event->currentText()));
+            const QString subjects =
+                subjectStringFromCaptions(plan().catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]);
             setRowLocked(r, true);
-            m_rowSubjects[std::size_t(r)] = day->strSubject;
-            m_state.objDayChain->appendDay(std::move(day));
+            m_rowSubjects[std::size_t(r)] = subjects;
+            m_document.registerDay(date, subjects, oneLineEvent(c.event->currentText()));
             c.command->setText(kCancel);
         } else {
             setRowLocked(r, false);
-            for (RivoDayTime* day = m_state.objDayChain.get(); day; day = day->objNextDay.get()) {
-                if (day->dateThisDay == date) {
-                    day->boolNowPlanning = true;
-                    break;
-                }
-            }
+            m_document.cancelDay(date);
             c.command->setText(kRegister);
         }
         nameRow(r);
@@ -894,10 +895,10 @@ void frmMain::showEmptyPlan()
     mnuFileSave->setVisible(false);
     mnuFileOpen->setVisible(true);
     // July first, so that April comes into view from the same side whatever month was shown.
-    MonthView1->setDisplayedDate(DateSerial(m_state.intYear, 7, 1));
-    MonthView1->setDisplayedDate(DateSerial(m_state.intYear, 4, 1));
+    MonthView1->setDisplayedDate(DateSerial(plan().intYear, 7, 1));
+    MonthView1->setDisplayedDate(DateSerial(plan().intYear, 4, 1));
     subDispHoliday();
-    MonthView1_DateClick(DateSerial(m_state.intYear, 4, 1));
+    MonthView1_DateClick(DateSerial(plan().intYear, 4, 1));
 }
 
 void frmMain::mnuFileNew_Click()
@@ -952,7 +953,7 @@ void frmMain::mnuFilePrint_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         if (!m_print)
-            m_print = std::make_unique<frmPrint>(m_state, m_services);
+            m_print = std::make_unique<frmPrint>(plan(), m_services);
         m_services.activation.show(m_print.get());
     });
 }
@@ -972,7 +973,7 @@ void frmMain::mnuViewShowTimeTable_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         if (!m_timeTable)
-            m_timeTable = std::make_unique<frmDispTimeTable>(m_state, m_services);
+            m_timeTable = std::make_unique<frmDispTimeTable>(plan(), m_selection, m_services);
         m_services.activation.show(m_timeTable.get());
     });
 }
