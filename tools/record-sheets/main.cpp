@@ -60,7 +60,10 @@ public:
     double currentY() const override { return m_y; }
     void print(const QString& text) override { log(QStringLiteral("print ") + text); }
     void setDrawWidth(int pixels) override { log(QStringLiteral("drawWidth %1").arg(pixels)); }
-    void setForeColor(const QColor& color) override { log(QStringLiteral("color ") + color.name(QColor::HexArgb)); }
+    void setForeColor(const QColor& color) override
+    {
+        log(QStringLiteral("color ") + color.name(QColor::HexArgb));
+    }
     void line(double x1, double y1, double x2, double y2) override
     {
         log(QStringLiteral("line %1 %2 %3 %4").arg(number(x1), number(y1), number(x2), number(y2)));
@@ -128,9 +131,9 @@ int main(int argc, char** argv)
     for (const QString& planPath : plans) {
         const QDir dir(out.filePath(QFileInfo(planPath).completeBaseName()));
         QDir().mkpath(dir.path());
-        AppState state;
+        Plan state;
         try {
-            LoadPlanFile(state, planPath);
+            state = LoadPlanFile(planPath);
         } catch (const MirteError& e) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(planPath), qPrintable(e.description()));
             ok = false;
@@ -138,10 +141,9 @@ int main(int argc, char** argv)
         }
         for (const bool shrunk : {false, true}) {
             const QString suffix = shrunk ? QStringLiteral("-small.calls") : QStringLiteral(".calls");
-            ok = record(dir.filePath(QStringLiteral("year") + suffix),
-                        [&](Printer& p) {
-                            shrunk ? subPrintYear(state, p, small) : subPrintYear(state, p);
-                        }) &&
+            ok = record(
+                     dir.filePath(QStringLiteral("year") + suffix),
+                     [&](Printer& p) { shrunk ? subPrintYear(state, p, small) : subPrintYear(state, p); }) &&
                  ok;
             ok = record(dir.filePath(QStringLiteral("week") + suffix),
                         [&](Printer& p) {
@@ -166,7 +168,8 @@ int main(int argc, char** argv)
     }
     for (const QDate& until : {QDate(2001, 10, 17), QDate()}) {
         const SchoolSummary summary = summarizePlanFiles(plans, until);
-        const QString name = until.isValid() ? QStringLiteral("summary-2001-10-17.calls") : QStringLiteral("summary.calls");
+        const QString name =
+            until.isValid() ? QStringLiteral("summary-2001-10-17.calls") : QStringLiteral("summary.calls");
         ok = record(out.filePath(name), [&](Printer& p) { subPrintSchoolSummary(summary, p); }) && ok;
     }
     return ok ? 0 : 1;
