@@ -127,6 +127,40 @@ TEST_F(RecoveryCopyTest, ACopyFollowsEveryChangeUntilTheSave)
     EXPECT_TRUE(filesIn(folder()).isEmpty()) << "the saved plan is its file";
 }
 
+// The copy is brought up to date when the document's revision has moved, and only then: while it
+// stands still, however often the timer looks, the copy on disk is not written (a marker put in its
+// place stays), and the next change through the document is in the next copy.
+TEST_F(RecoveryCopyTest, NothingIsWrittenWhileTheRevisionStandsStill)
+{
+    std::unique_ptr<ProgramRun> run = openRun();
+    run->document.registerDay(kTuesday, kTimetable[1], {});
+    run->settle();
+    const QString copy = run->session.recoveryFile();
+    ASSERT_FALSE(copy.isEmpty());
+    const QByteArray marker("written by the test, not by the program\r\n");
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(marker), marker.size());
+    }
+
+    const std::uint64_t revision = run->document.revision();
+    for (int tick = 0; tick < 5; ++tick)
+        run->settle();
+    EXPECT_EQ(run->document.revision(), revision);
+    EXPECT_EQ(contentOf(copy), marker) << "nothing written while the revision stood still";
+
+    const QDate wednesday = kTuesday.addDays(1);
+    run->document.registerDay(wednesday, kTimetable[2], QStringLiteral("参観"));
+    run->settle();
+    ASSERT_EQ(run->session.recoveryFile(), copy);
+    const Plan read = readPlan(contentOf(copy), copy);
+    ASSERT_NE(recordOf(read, wednesday), nullptr);
+    EXPECT_EQ(recordOf(read, wednesday)->strComment, QStringLiteral("参観"));
+    ASSERT_NE(recordOf(read, kTuesday), nullptr) << "the copy is the whole plan as it now is";
+    EXPECT_EQ(contentOf(plan), onDisk);
+}
+
 TEST_F(RecoveryCopyTest, TheCopyGoesWhenTheTeacherLetsTheChangesGo)
 {
     const QString other = dir.filePath(QStringLiteral("other.rv"));
