@@ -76,6 +76,12 @@ class Program:
             "XDG_DATA_HOME": os.path.join(home, "data"),
             "LANG": "ja_JP.UTF-8",
         })
+        # Under AddressSanitizer: the X keyboard library behind Qt's X11 platform passes strndup a
+        # name that is not NUL-terminated where its length ends, which the strict string check
+        # reports inside that system library before the program's own code runs. Every other test
+        # keeps the strict check on the program itself.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         self.process = subprocess.Popen([program, plan], env=env, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True, encoding="utf-8")
 

@@ -541,6 +541,13 @@ TEST(Durability, EachFileReachesTheDiskBeforeItsNameAndItsFolderAfter)
     const QString prefix = logs.filePath(QStringLiteral("trace"));
     QProcess traced;
     traced.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // LeakSanitizer's check at exit cannot run under ptrace; in a sanitizer build the probe leaves it
+    // to the test run that is not traced.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                               QStringLiteral(":detect_leaks=0"));
+    traced.setProcessEnvironment(environment);
     traced.start(strace,
                  {QStringLiteral("-ff"), QStringLiteral("-y"), QStringLiteral("-qq"), QStringLiteral("-e"),
                   QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2,linkat"),
