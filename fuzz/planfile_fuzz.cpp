@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    AppState plan;
+    Plan plan;
     try {
         plan = readPlan(bytes, QStringLiteral("fuzz.rv"));
     } catch (const PlanFileError& e) {
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("a plan that was read could not be written:", e.description());
     }
     try {
-        const AppState again = readPlan(written, QStringLiteral("again.rv"));
+        const Plan again = readPlan(written, QStringLiteral("again.rv"));
         if (serializePlan(again) != written)
             broken("written plan reads back differently");
     } catch (const MirteError& e) {

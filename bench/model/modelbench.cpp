@@ -28,16 +28,15 @@ constexpr int kYear = 2001;
 const QString kWeek[6] = {u"学国算社体国　"_s, u"国国算理音図　"_s, u"算国社算体道　"_s,
                           u"　国算理図総　"_s, u"国国総体音総　"_s, u"　国学　　　　"_s};
 
-void addDay(AppState& s, const QDate& date, const QString& subjects, const QString& event)
+void addDay(Plan& s, const QDate& date, const QString& subjects, const QString& event)
 {
     s.objDayChain->appendDay(makeRecordedDay(date, subjects, event));
 }
 
 // 平成13年度, grade 3, the second and fourth Saturday off, a full timetable and plan.
-AppState basePlan()
+Plan basePlan()
 {
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = kYear;
     s.intGrade = 3;
     s.strClass = u"2"_s;
@@ -46,12 +45,11 @@ AppState basePlan()
                                              holidayRulesOf(s)));
     for (std::size_t d = 0; d < 6; ++d)
         s.strTimeCredit[d] = defaultTimeCredit(3)[d];
-    RivoDayTime* day = s.objWeekTimetable->objFirstDay;
+    RivoDayTime* day = s.objWeekTimetable->ownedDays.get();
     for (const QString& subjects : kWeek) {
         day->strSubject = subjects;
         day = day->objNextDay.get();
     }
-    calculate(*s.objWeekTimetable, s.strTimeCredit);
     for (RivoSeasonTotal* term : s.objYearPlan->terms()) {
         for (Field f : kSubjectFields)
             (*term)[f] = 100;
@@ -62,9 +60,9 @@ AppState basePlan()
 }
 
 // The first `count` days Monday to Saturday from 1 April, registered with the timetable.
-AppState planWithDays(int count)
+Plan planWithDays(int count)
 {
-    AppState s = basePlan();
+    Plan s = basePlan();
     int added = 0;
     for (QDate d(kYear, 4, 1); added < count; d = d.addDays(1)) {
         if (Weekday(d) == 1)
@@ -76,9 +74,9 @@ AppState planWithDays(int count)
 }
 
 // Every school day of the year registered.
-AppState fullYear()
+Plan fullYear()
 {
-    AppState s = basePlan();
+    Plan s = basePlan();
     for (QDate d(kYear, 4, 1); d <= QDate(kYear + 1, 3, 31); d = d.addDays(1))
         if (IsSchoolDay(s, d))
             addDay(s, d, kWeek[Weekday(d) - 2], {});
@@ -88,14 +86,13 @@ AppState fullYear()
 // A plan whose file has exactly the 3001 lines the reader accepts: 196 days off (the file holds
 // 197 pairs) and 496 day records. A school year has at most 366 dates, so the records run on into
 // the following year, as after the school year of a plan was changed.
-AppState largestPlan()
+Plan largestPlan()
 {
-    AppState s = basePlan();
+    Plan s = basePlan();
     for (int i = 0; s.intHolidayCount < 196; ++i) {
         const QDate d = QDate(kYear, 4, 1).addDays(i);
         const auto slot = static_cast<std::size_t>(s.intHolidayCount++);
         s.dateHoliday[slot] = d;
-        s.intHoliday[slot] = DayOfYear(d);
     }
     for (int i = 0; i < 496; ++i) {
         const QDate d = QDate(kYear, 4, 1).addDays(i);
@@ -108,7 +105,7 @@ AppState largestPlan()
 
 void BM_SerializePlan3001Lines(benchmark::State& state)
 {
-    const AppState plan = largestPlan();
+    const Plan plan = largestPlan();
     for (auto _ : state)
         benchmark::DoNotOptimize(serializePlan(plan));
     state.counters["lines"] = kMaxPlanFileLines;
@@ -124,17 +121,15 @@ void BM_ReadPlan3001Lines(benchmark::State& state)
 }
 BENCHMARK(BM_ReadPlan3001Lines)->Unit(benchmark::kMicrosecond);
 
-// The same through the disk: QSaveFile's temporary file and rename, then opening into a state.
+// The same through the disk: QSaveFile's temporary file and rename, then reading it back.
 void BM_SaveAndLoadPlanFile3001Lines(benchmark::State& state)
 {
     QTemporaryDir dir;
-    AppState plan = largestPlan();
-    plan.strFileName = dir.filePath(u"largest.rv"_s);
-    AppState open;
-    InitPlanDefaults(open);
+    const Plan plan = largestPlan();
+    const QString path = dir.filePath(u"largest.rv"_s);
     for (auto _ : state) {
-        SavePlanFile(plan);
-        LoadPlanFile(open, plan.strFileName);
+        SavePlanFile(plan, path);
+        benchmark::DoNotOptimize(LoadPlanFile(path));
     }
 }
 BENCHMARK(BM_SaveAndLoadPlanFile3001Lines)->Unit(benchmark::kMicrosecond);
@@ -145,16 +140,16 @@ BENCHMARK(BM_SaveAndLoadPlanFile3001Lines)->Unit(benchmark::kMicrosecond);
 void BM_SaveFullYear(benchmark::State& state)
 {
     QTemporaryDir dir;
-    AppState plan = fullYear();
-    plan.strFileName = dir.filePath(u"year.rv"_s);
+    const Plan plan = fullYear();
+    const QString path = dir.filePath(u"year.rv"_s);
     const bool flushed = state.range(0) != 0;
     const QByteArray bytes = serializePlan(plan);
     for (auto _ : state) {
         if (flushed) {
-            SavePlanFile(plan);
+            SavePlanFile(plan, path);
         } else {
             benchmark::DoNotOptimize(serializePlan(plan));
-            QSaveFile file(plan.strFileName);
+            QSaveFile file(path);
             file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
             file.write(bytes);
             file.flush();
@@ -168,7 +163,7 @@ BENCHMARK(BM_SaveFullYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TallyFullYear(benchmark::State& state)
 {
-    AppState plan = fullYear();
+    Plan plan = fullYear();
     for (auto _ : state)
         benchmark::DoNotOptimize(computeTally(plan, QDate(kYear, 10, 17)));
     state.counters["days"] = countDays(*plan.objDayChain);
@@ -177,7 +172,7 @@ BENCHMARK(BM_TallyFullYear)->Unit(benchmark::kMicrosecond);
 
 void BM_TallyRegisteredDays(benchmark::State& state)
 {
-    AppState plan = planWithDays(static_cast<int>(state.range(0)));
+    Plan plan = planWithDays(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(computeTally(plan, QDate(kYear, 10, 17)));
 }
@@ -191,7 +186,7 @@ BENCHMARK(BM_TallyRegisteredDays)
 
 void BM_ProjectPlan(benchmark::State& state)
 {
-    const AppState plan = fullYear();
+    const Plan plan = fullYear();
     for (auto _ : state)
         benchmark::DoNotOptimize(projectPlan(plan));
 }
@@ -199,13 +194,12 @@ BENCHMARK(BM_ProjectPlan)->Unit(benchmark::kMicrosecond);
 
 void BM_CountSchoolDays(benchmark::State& state)
 {
-    AppState plan = basePlan();
+    Plan plan = basePlan();
     // A full holiday list makes every test walk all 200 entries.
     for (int i = 0; plan.intHolidayCount < kMaxHolidayCount; ++i) {
         const QDate d = QDate(kYear + 1, 3, 31).addDays(-i);
         const auto slot = static_cast<std::size_t>(plan.intHolidayCount++);
         plan.dateHoliday[slot] = d;
-        plan.intHoliday[slot] = DayOfYear(d);
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(countSchoolDays(plan));

@@ -5,9 +5,10 @@
 #include "app/mirte/program.h"
 #include "calendar/dates.h"
 #include "calendar/schoolday.h"
+#include "document/plandocument.h"
+#include "planbuilder.h"
 #include "planfile/planfile.h"
 #include "planfile/planformat.h"
-#include "planfixture.h"
 #include "platform/recordingprinter.h"
 #include "ui/common/quietservices.h"
 #include "ui/main/frmmain.h"
@@ -22,30 +23,27 @@
 
 namespace {
 
-int registerWholeYear(AppState& state)
+// The example plan with every school day of its year registered, as a document.
+int openWholeYear(PlanDocument& document)
 {
-    int days = 0;
-    for (QDate d(state.intYear, 4, 1); d <= QDate(state.intYear + 1, 3, 31); d = d.addDays(1)) {
-        if (!IsSchoolDay(state, d))
-            continue;
-        addDay(state, d, kTimetable[d.dayOfWeek() - 1],
-               days % 20 == 0 ? QStringLiteral("運動会") : QString());
-        ++days;
-    }
+    Plan plan = LoadPlanFile(QStringLiteral(MIRTE_SOURCE_DIR "/examples/sample.rv"));
+    registerTimetable(plan, QDate(plan.intYear, 4, 1), QDate(plan.intYear + 1, 3, 31));
+    const int days = recordCount(plan);
+    document.restore(std::move(plan), {});
     return days;
 }
 
 // Arguments: days from 1 April 2001 to the picked date (early, middle and last week of the year).
 void BM_WeekOfPickedDate(benchmark::State& st)
 {
-    AppState state;
-    makePlan(state, 2001);
-    const int days = registerWholeYear(state);
+    PlanDocument document;
+    const int days = openWholeYear(document);
     QuietServices quiet(QDate(2001, 10, 17));
     Services& services = quiet.services;
     WindowActivation& activation = quiet.activation;
-    Wizard wizard(state, services);
-    frmMain window(state, services, wizard);
+    Wizard wizard(document, services);
+    frmMain window(document, services, wizard);
+    window.setStartWizard(false);
     window.Form_Load();
     activation.show(&window);
 
@@ -84,20 +82,15 @@ private:
 // (more than a school year has dates: the records run on, as after the plan's year was changed).
 QString writeLargestPlan(const QTemporaryDir& dir)
 {
-    AppState s;
-    makePlan(s, 2001);
-    for (int i = 0; s.intHolidayCount < 196; ++i) {
-        const QDate d = QDate(2001, 4, 1).addDays(i);
-        const auto slot = std::size_t(s.intHolidayCount++);
-        s.dateHoliday[slot] = d;
-        s.intHoliday[slot] = std::int16_t(DayOfYear(d));
-    }
+    Plan s = timetablePlan(2001);
+    for (int i = 0; s.intHolidayCount < 196; ++i)
+        s.dateHoliday[std::size_t(s.intHolidayCount++)] = QDate(2001, 4, 1).addDays(i);
     for (int i = 0; i < 496; ++i)
         addDay(s, QDate(2001, 4, 1).addDays(i), kTimetable[i % 6], QStringLiteral("家庭訪問"));
     if (planFileLineCount(s.intHolidayCount, countDays(*s.objDayChain)) != kMaxPlanFileLines)
         return {};
-    s.strFileName = dir.filePath(QStringLiteral("largest.rv"));
-    return SavePlanFile(s) == SaveResult::Saved ? s.strFileName : QString();
+    const QString path = dir.filePath(QStringLiteral("largest.rv"));
+    return SavePlanFile(s, path) == SaveResult::Saved ? path : QString();
 }
 
 // The menu's open, save or close (range 0, 1, 2) on the largest plan file, with the window
@@ -110,19 +103,19 @@ void BM_FileCommandOnLargestPlan(benchmark::State& st)
         st.SkipWithError("the largest plan file could not be written");
         return;
     }
-    AppState state;
-    makePlan(state, 2001);
+    PlanDocument document;
+    document.restore(timetablePlan(2001), {});
     OpenDialogs dialogs(path);
     QuietServices quiet(QDate(2001, 10, 17), &dialogs);
     Services& services = quiet.services;
     WindowActivation& activation = quiet.activation;
-    Wizard wizard(state, services);
-    frmMain window(state, services, wizard);
+    Wizard wizard(document, services);
+    frmMain window(document, services, wizard);
+    window.setStartWizard(false);
     window.Form_Load();
     activation.show(&window);
 
-    AppState read;
-    LoadPlanFile(read, path);
+    const Plan read = LoadPlanFile(path);
     const int readDays = countDays(*read.objDayChain); // records of one day of the year are merged
 
     const char* const items[] = {"mnuFileOpen", "mnuFileSave", "mnuFileClose"};
@@ -130,12 +123,12 @@ void BM_FileCommandOnLargestPlan(benchmark::State& st)
     for (auto _ : st) {
         if (st.range(0) != 0) {
             st.PauseTiming();
-            LoadPlanFile(state, path);
+            document.open(path);
             st.ResumeTiming();
         }
         item->trigger();
     }
-    if (countDays(*state.objDayChain) != (st.range(0) == 2 ? 0 : readDays))
+    if (countDays(*document.plan().objDayChain) != (st.range(0) == 2 ? 0 : readDays))
         st.SkipWithError("the command did not do its work");
     st.SetLabel(items[st.range(0)]);
     st.counters["questions"] = benchmark::Counter(dialogs.messages, benchmark::Counter::kAvgIterations);

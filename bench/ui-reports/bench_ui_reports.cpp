@@ -6,12 +6,13 @@
 #include "platform/japanese.h"
 #include "platform/placementstore.h"
 #include "platform/recordingprinter.h"
-#include "reports/frmdisptimetable.h"
 #include "reports/pdfexport.h"
 #include "reports/yearsheet.h"
 #include "ui/common/quietservices.h"
 #include "ui/common/services.h"
+#include "ui/common/weekselection.h"
 #include "ui/common/windowactivation.h"
+#include "ui/reports/frmdisptimetable.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -21,10 +22,9 @@
 namespace {
 
 // The example plan with every school day of its year registered (those it has keep their lessons).
-std::unique_ptr<AppState> fullYear()
+std::unique_ptr<Plan> fullYear()
 {
-    auto state = std::make_unique<AppState>();
-    LoadPlanFile(*state, QStringLiteral(MIRTE_SOURCE_DIR "/examples/sample.rv"));
+    auto state = std::make_unique<Plan>(LoadPlanFile(QStringLiteral(MIRTE_SOURCE_DIR "/examples/sample.rv")));
     const QDate last(state->intYear + 1, 3, 31);
     for (QDate d(state->intYear, 4, 1); d <= last; d = d.addDays(1)) {
         if (!IsSchoolDay(*state, d) || state->objDayChain->searchDay(d))
@@ -68,7 +68,8 @@ void BM_TallyDatePick(benchmark::State& st)
     QuietServices quiet(QDate(2001, 10, 17));
     Services& services = quiet.services;
     WindowActivation& activation = quiet.activation;
-    frmDispTimeTable window(*state, services);
+    const WeekSelection selection;
+    frmDispTimeTable window(*state, selection, services);
     activation.show(&window);
     const QDate first(state->intYear, 4, 1);
     int offset = 0;

@@ -4,8 +4,8 @@
 #include "calendar/dates.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
-#include "core/appstate.h"
 #include "core/plandefaults.h"
+#include "document/plandocument.h"
 #include "ui/common/quietservices.h"
 #include "ui/common/services.h"
 #include "ui/wizard/frmwiz3.h"
@@ -18,14 +18,14 @@
 
 namespace {
 struct FullPlan {
-    AppState state;
+    PlanDocument document;
     QuietServices quiet{QDate(2004, 10, 1)};
     Services& services = quiet.services;
-    Wizard wizard{state, services};
+    Wizard wizard{document, services};
 
     FullPlan()
     {
-        InitPlanDefaults(state);
+        Plan state;
         state.intYear = 2004;
         state.intGrade = 6;
         applyHolidayRules(state, computeHolidayRules(2004, initialHolidayBoxes(), SaturdayRule::Irregular,
@@ -33,16 +33,13 @@ struct FullPlan {
         // 186 added days off, the most the list holds: the first school days of the year.
         for (QDate d(2004, 4, 1); d <= QDate(2005, 3, 31) && state.intHolidayCount < kMaxHolidayCount;
              d = d.addDays(1)) {
-            if (IsSchoolDay(state, d)) {
-                state.dateHoliday[static_cast<std::size_t>(state.intHolidayCount)] = d;
-                state.intHoliday[static_cast<std::size_t>(state.intHolidayCount)] = DayOfYear(d);
-                ++state.intHolidayCount;
-            }
+            if (IsSchoolDay(state, d))
+                state.dateHoliday[static_cast<std::size_t>(state.intHolidayCount++)] = d;
         }
         std::copy_n(defaultTimeCredit(6).begin(), 6, state.strTimeCredit.begin());
         const QString initials = QStringLiteral("総国社算理生音図家体道学ク");
         int k = 0;
-        for (RivoDayTime* day = state.objWeekTimetable->objFirstDay; day; day = day->objNextDay.get()) {
+        for (RivoDayTime* day = state.objWeekTimetable->ownedDays.get(); day; day = day->objNextDay.get()) {
             day->strSubject.clear();
             for (int p = 0; p < 7; ++p)
                 day->strSubject += initials.at(k++ % initials.size());
@@ -52,6 +49,7 @@ struct FullPlan {
             for (RivoSeasonTotal* term : state.objYearPlan->terms())
                 (*term)[kPlanRowFields[r]] = static_cast<Units>(30 + r);
         }
+        document.restore(std::move(state), {});
     }
 };
 
@@ -63,11 +61,10 @@ void BM_HolidayCalendarLoading(benchmark::State& s)
     plan->wizard.show(Wizard::Step::HolidayCalendar);
     for (auto _ : s) {
         page->Form_Activate();
-        benchmark::DoNotOptimize(plan->state.intSchoolDaysYear);
+        benchmark::DoNotOptimize(page);
     }
     page->hide();
-    s.counters["school_days"] = plan->state.intSchoolDaysYear;
-    s.counters["holidays"] = plan->state.intHolidayCount;
+    s.counters["holidays"] = plan->document.plan().intHolidayCount;
 }
 BENCHMARK(BM_HolidayCalendarLoading)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +74,7 @@ void BM_AnnualPlanActivation(benchmark::State& s)
     plan->wizard.show(Wizard::Step::AnnualPlan);
     for (auto _ : s) {
         page->Form_Activate();
-        benchmark::DoNotOptimize(plan->state.objYearPlan->SouJisuu);
+        benchmark::DoNotOptimize(plan->document.plan().objYearPlan->SouJisuu);
     }
     page->hide();
 }

@@ -23,7 +23,7 @@ HolidayBoxes initialHolidayBoxes(int year)
     return boxes;
 }
 
-HolidayRules holidayRulesOf(const AppState& s)
+HolidayRules holidayRulesOf(const Plan& s)
 {
     HolidayRules r;
     r.dateSpringFrom = s.dateSpringFrom;
@@ -40,10 +40,8 @@ HolidayRules holidayRulesOf(const AppState& s)
     r.dateVernalEquinox = s.dateVernalEquinox;
     r.boolSat2nd4thOff = s.boolSat2nd4thOff;
     r.boolSatAllOff = s.boolSatAllOff;
-    for (int i = 0; i < kFixedHolidayCount; ++i) {
-        r.holidayDate[static_cast<std::size_t>(i)] = s.dateHoliday[static_cast<std::size_t>(i)];
-        r.holidayDay[static_cast<std::size_t>(i)] = s.intHoliday[static_cast<std::size_t>(i)];
-    }
+    for (std::size_t i = 0; i < r.holidayDate.size(); ++i)
+        r.holidayDate[i] = s.dateHoliday[i];
     return r;
 }
 
@@ -117,14 +115,12 @@ HolidayRules computeHolidayRules(int year, const HolidayBoxes& boxes, SaturdayRu
         DateSerial(year + 1, 2, 11),
         r.dateVernalEquinox,
     };
-    for (std::size_t i = 0; i < r.holidayDate.size(); ++i) {
-        r.holidayDate[i] = restDayOfHoliday(r.holidayDate[i], choice);
-        r.holidayDay[i] = DayOfYear(r.holidayDate[i]);
-    }
+    for (QDate& holiday : r.holidayDate)
+        holiday = restDayOfHoliday(holiday, choice);
     return r;
 }
 
-void applyHolidayRules(AppState& s, const HolidayRules& r)
+void applyHolidayRules(Plan& s, const HolidayRules& r)
 {
     s.dateSpringFrom = r.dateSpringFrom;
     s.dateSpringTo = r.dateSpringTo;
@@ -138,24 +134,19 @@ void applyHolidayRules(AppState& s, const HolidayRules& r)
     s.dateSportsDay = r.dateSportsDay;
     s.dateComingOfAgeDay = r.dateComingOfAgeDay;
     s.dateVernalEquinox = r.dateVernalEquinox;
-    s.updateDayNumbers();
     s.boolSat2nd4thOff = r.boolSat2nd4thOff;
     s.boolSatAllOff = r.boolSatAllOff;
-    for (std::size_t i = 0; i < r.holidayDate.size(); ++i) {
-        s.dateHoliday[i] = r.holidayDate[i];
-        s.intHoliday[i] = r.holidayDay[i];
-    }
-    updateLawRestDays(s);
+    std::copy(r.holidayDate.begin(), r.holidayDate.end(), s.dateHoliday.begin());
 }
 
-std::vector<RestDay> planRestDays(const AppState& s)
+std::vector<RestDay> planRestDays(const Plan& s)
 {
     if (s.intYear < kFirstLawSchoolYear || s.intYear > kLastLawSchoolYear)
         return {};
     return schoolYearRestDays(s.intYear, {s.dateAutumnEquinox, s.dateVernalEquinox});
 }
 
-QHash<QDate, QString> planRestDayNames(const AppState& s)
+QHash<QDate, QString> planRestDayNames(const Plan& s)
 {
     QHash<QDate, QString> names;
     for (const RestDay& day : planRestDays(s))
@@ -163,9 +154,10 @@ QHash<QDate, QString> planRestDayNames(const AppState& s)
     return names;
 }
 
-void updateLawRestDays(AppState& s)
+std::vector<QDate> lawRestDays(const Plan& s)
 {
-    s.lawRestDays.clear();
+    std::vector<QDate> dates;
     for (const RestDay& day : planRestDays(s))
-        s.lawRestDays.push_back(day.date);
+        dates.push_back(day.date);
+    return dates;
 }

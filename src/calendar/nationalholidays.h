@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calendar/holidaylaw.h"
-#include "core/appstate.h"
+#include "core/plan.h"
 
 #include <QDate>
 #include <QHash>
@@ -33,11 +33,12 @@ struct HolidayRules {
     bool boolSat2nd4thOff = false;
     bool boolSatAllOff = false;
     std::array<QDate, kFixedHolidayCount> holidayDate;
-    std::array<std::int16_t, kFixedHolidayCount> holidayDay{};
+
+    bool operator==(const HolidayRules&) const = default;
 };
 
-// The rules as the state holds them now (the "previous" dates for empty boxes).
-HolidayRules holidayRulesOf(const AppState& state);
+// The rules as the plan holds them now (the "previous" dates for empty boxes).
+HolidayRules holidayRulesOf(const Plan& plan);
 
 // Derives every date of the rules for school year `year`. Each holiday entry holds its holiday's day
 // off as the law moves it: a Sunday holiday moves to its substitute holiday (to Monday where the law
@@ -46,14 +47,15 @@ HolidayRules holidayRulesOf(const AppState& state);
 HolidayRules computeHolidayRules(int year, const HolidayBoxes& boxes, SaturdayRule rule,
                                  const HolidayRules& previous);
 
-// Writes the rules into the state: the twelve dates with their day numbers, the Saturday flags,
-// holiday entries 0 to 13 and the law's rest days. The added days off (entries from 14) and
-// intHolidayCount stay.
-void applyHolidayRules(AppState& state, const HolidayRules& rules);
+// Writes the rules into the plan: the twelve dates, the Saturday flags and holiday entries 0 to 13.
+// The added days off (entries from 14) and intHolidayCount stay.
+void applyHolidayRules(Plan& plan, const HolidayRules& rules);
 
 // The law's rest days of the plan's school year, with the plan's equinox days; none without a year.
-std::vector<RestDay> planRestDays(const AppState& state);
-// The names of those days by date ("国民の休日", "春分の日（予定）"), for the calendars.
-QHash<QDate, QString> planRestDayNames(const AppState& state);
-// Sets lawRestDays from planRestDays.
-void updateLawRestDays(AppState& state);
+// They hold the days off the fourteen entries cannot (国民の休日, 山の日, a second 振替休日): they
+// follow from the year and the equinox days, so the plan file never stores them.
+std::vector<RestDay> planRestDays(const Plan& plan);
+// Their dates, in order, for the school-day test.
+std::vector<QDate> lawRestDays(const Plan& plan);
+// Their names by date ("国民の休日", "春分の日（予定）"), for the calendars.
+QHash<QDate, QString> planRestDayNames(const Plan& plan);

@@ -1,37 +1,61 @@
 #include "calendar/schoolday.h"
 
 #include "calendar/dates.h"
+#include "calendar/nationalholidays.h"
 #include "core/mirteerror.h"
 
 #include <algorithm>
 
-bool IsSchoolDay(const AppState& s, const QDate& date)
+std::int16_t dayNumber(const QDate& date)
+{
+    return isZeroDate(date) ? std::int16_t(0) : DayOfYear(date);
+}
+
+SchoolDays::SchoolDays(const Plan& p)
+    : m_springFrom(dayNumber(p.dateSpringFrom)), m_springTo(dayNumber(p.dateSpringTo)),
+      m_summerFrom(dayNumber(p.dateSummerFrom)), m_summerTo(dayNumber(p.dateSummerTo)),
+      m_winterFrom(dayNumber(p.dateWinterFrom)), m_winterTo(dayNumber(p.dateWinterTo)),
+      m_yearEndFrom(dayNumber(p.dateYearEndFrom)), m_yearEndTo(dayNumber(p.dateYearEndTo)),
+      m_sat2nd4thOff(p.boolSat2nd4thOff), m_satAllOff(p.boolSatAllOff), m_lawRestDays(lawRestDays(p))
+{
+    const int count = std::clamp<int>(p.intHolidayCount, 0, kHolidaySlots);
+    for (int i = 0; i < count; ++i) {
+        const int d = dayNumber(p.dateHoliday[static_cast<std::size_t>(i)]);
+        if (d >= 0 && d < int(m_daysOff.size()))
+            m_daysOff.set(static_cast<std::size_t>(d));
+    }
+}
+
+bool SchoolDays::contains(const QDate& date) const
 {
     const int d = DayOfYear(date);
-    if (d >= s.intSpringFrom && d <= s.intSpringTo)
+    if (d >= m_springFrom && d <= m_springTo)
         return false;
-    if (d >= s.intSummerFrom && d <= s.intSummerTo)
+    if (d >= m_summerFrom && d <= m_summerTo)
         return false;
-    if (d >= s.intWinterFrom || d <= s.intWinterTo)
+    if (d >= m_winterFrom || d <= m_winterTo)
         return false;
-    if (d >= s.intYearEndFrom && d <= s.intYearEndTo)
+    if (d >= m_yearEndFrom && d <= m_yearEndTo)
         return false;
     const int weekday = Weekday(date);
     if (weekday == 1)
         return false;
     if (weekday == 7) {
         const int dom = date.day();
-        if (s.boolSat2nd4thOff && ((dom >= 8 && dom <= 14) || (dom >= 22 && dom <= 28)))
+        if (m_sat2nd4thOff && ((dom >= 8 && dom <= 14) || (dom >= 22 && dom <= 28)))
             return false;
-        if (s.boolSatAllOff)
+        if (m_satAllOff)
             return false;
     }
-    const int count = std::clamp<int>(s.intHolidayCount, 0, kHolidaySlots);
-    for (int i = 0; i < count; ++i)
-        if (s.intHoliday[static_cast<std::size_t>(i)] == d)
-            return false;
+    if (d >= 0 && d < int(m_daysOff.size()) && m_daysOff.test(static_cast<std::size_t>(d)))
+        return false;
     // The law's rest days the fourteen entries cannot hold (and those they hold, again).
-    return !std::binary_search(s.lawRestDays.begin(), s.lawRestDays.end(), date);
+    return !std::binary_search(m_lawRestDays.begin(), m_lawRestDays.end(), date);
+}
+
+bool IsSchoolDay(const Plan& plan, const QDate& date)
+{
+    return SchoolDays(plan).contains(date);
 }
 
 QDate SchoolYearDate(int year, int month, int day)

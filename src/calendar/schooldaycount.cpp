@@ -30,14 +30,15 @@ int termOfMonth(int month)
     return 3;
 }
 
-SchoolDayCounts countSchoolDays(const AppState& state)
+SchoolDayCounts countSchoolDays(const Plan& plan)
 {
+    const SchoolDays schoolDays(plan);
     SchoolDayCounts counts;
     int* perTerm[] = {&counts.term1, &counts.term2, &counts.term3};
     for (int term = 1; term <= 3; ++term) {
-        const QDate last = termLastDay(state.intYear, term);
-        for (QDate d = termFirstDay(state.intYear, term); d <= last; d = d.addDays(1)) {
-            if (IsSchoolDay(state, d)) {
+        const QDate last = termLastDay(plan.intYear, term);
+        for (QDate d = termFirstDay(plan.intYear, term); d <= last; d = d.addDays(1)) {
+            if (schoolDays.contains(d)) {
                 ++*perTerm[term - 1];
                 ++counts.year;
             }

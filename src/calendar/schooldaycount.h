@@ -1,7 +1,7 @@
 // School days per term and year, as the holiday calendar page counts them.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 
 #include <QDate>
 
@@ -18,4 +18,4 @@ QDate termLastDay(int schoolYear, int term);
 // The term of a date's month.
 int termOfMonth(int month);
 
-SchoolDayCounts countSchoolDays(const AppState& state);
+SchoolDayCounts countSchoolDays(const Plan& plan);

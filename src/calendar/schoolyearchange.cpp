@@ -1,14 +1,12 @@
 #include "calendar/schoolyearchange.h"
 
 #include "calendar/nationalholidays.h"
-#include "calendar/schooldaycount.h"
-#include "core/plandefaults.h"
 #include "core/units.h"
 #include "core/zerodate.h"
 
 #include <algorithm>
 
-SchoolYearLoss schoolYearLoss(const AppState& s, int year)
+SchoolYearLoss schoolYearLoss(const Plan& s, int year)
 {
     SchoolYearLoss loss;
     if (year == s.intYear)
@@ -34,7 +32,7 @@ namespace {
 
 // The boxes of the holiday rules page as the stored rules fill them, with the equinox boxes left
 // empty so that the new year's equinox days are taken.
-HolidayBoxes boxesOfStoredRules(const AppState& s)
+HolidayBoxes boxesOfStoredRules(const Plan& s)
 {
     HolidayBoxes boxes;
     boxes[0] = s.dateSpringTo.day();
@@ -46,7 +44,7 @@ HolidayBoxes boxesOfStoredRules(const AppState& s)
     return boxes;
 }
 
-SaturdayRule saturdayRuleOf(const AppState& s)
+SaturdayRule saturdayRuleOf(const Plan& s)
 {
     // Both flags set means every Saturday is off, as the school-day test takes it.
     if (s.boolSatAllOff)
@@ -62,7 +60,7 @@ void clearHours(UnitCounts& counts, Field f)
 
 } // namespace
 
-void changeSchoolYear(AppState& s, int year)
+void changeSchoolYear(Plan& s, int year)
 {
     if (year == s.intYear)
         return;
@@ -70,10 +68,8 @@ void changeSchoolYear(AppState& s, int year)
     s.intYear = checked16(year);
 
     s.objDayChain = std::make_unique<RivoDayTime>();
-    for (std::size_t i = kFixedHolidayCount; i < s.dateHoliday.size(); ++i) {
+    for (std::size_t i = kFixedHolidayCount; i < s.dateHoliday.size(); ++i)
         s.dateHoliday[i] = zeroDate();
-        s.intHoliday[i] = 0;
-    }
     s.intHolidayCount = std::min<std::int16_t>(s.intHolidayCount, kFixedHolidayCount);
 
     for (Field f : loss.subjects) {
@@ -91,13 +87,4 @@ void changeSchoolYear(AppState& s, int year)
     if (!isZeroDate(s.dateSpringTo))
         applyHolidayRules(
             s, computeHolidayRules(year, boxesOfStoredRules(s), saturdayRuleOf(s), holidayRulesOf(s)));
-    else
-        updateLawRestDays(s);
-
-    s.objYearResult = makeYearWithTerms();
-    const SchoolDayCounts counts = countSchoolDays(s);
-    s.intSchoolDays1 = static_cast<std::int16_t>(counts.term1);
-    s.intSchoolDays2 = static_cast<std::int16_t>(counts.term2);
-    s.intSchoolDays3 = static_cast<std::int16_t>(counts.term3);
-    s.intSchoolDaysYear = static_cast<std::int16_t>(counts.year);
 }

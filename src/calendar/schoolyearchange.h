@@ -3,7 +3,7 @@
 // days follow from the year: a plan's days always belong to its year.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "core/unitcounts.h"
 
 #include <vector>
@@ -19,11 +19,11 @@ struct SchoolYearLoss {
 };
 
 // What changing the plan to school year `year` would take out; nothing for the year it has.
-SchoolYearLoss schoolYearLoss(const AppState& state, int year);
+SchoolYearLoss schoolYearLoss(const Plan& plan, int year);
 
 // Sets the plan's school year. Unless it is the year the plan has: the recorded days, the picked
 // days off and the hours of subjects the new catalogue lacks go; once the holiday rules were
 // stored, the vacations keep their days of the month in the new year, the equinox days become the
-// new year's and the fourteen holiday entries are derived anew; then the law's rest days, the
-// school-day counts and empty results follow. Period lengths, timetable, class and hours stay.
-void changeSchoolYear(AppState& state, int year);
+// new year's and the fourteen holiday entries are derived anew. Period lengths, timetable, class and
+// hours stay.
+void changeSchoolYear(Plan& plan, int year);

@@ -51,27 +51,17 @@ std::unique_ptr<RivoYearTotal> makeYearWithTerms()
     return year;
 }
 
-void SetDefaultWeekTables(AppState& state)
+void SetDefaultWeekTables(Plan& plan)
 {
     for (int d = 0; d < 6; ++d)
-        state.strTimeCredit[static_cast<std::size_t>(d)].clear();
-    state.strDefaultTimeCredit = defaultTable();
-    state.objWeekTimetable = makeWeekTimetable();
-    state.objDayChain = std::make_unique<RivoDayTime>();
-    state.objYearResult = makeYearWithTerms();
-    state.intHolidayCount = kFixedHolidayCount;
+        plan.strTimeCredit[static_cast<std::size_t>(d)].clear();
+    plan.objWeekTimetable = makeWeekTimetable();
+    plan.objDayChain = std::make_unique<RivoDayTime>();
+    plan.intHolidayCount = kFixedHolidayCount;
 }
 
-void SetDefaultYearPlans(AppState& state)
+void SetDefaultYearPlans(Plan& plan)
 {
-    state.objYearBase = std::make_unique<RivoYearTotal>();
-    state.objYearPlan = makeYearWithTerms();
-}
-
-void InitPlanDefaults(AppState& state)
-{
-    state.boolCalendarShown = false;
-    state.boolStartWizard = true;
-    SetDefaultWeekTables(state);
-    SetDefaultYearPlans(state);
+    plan.objYearBase = std::make_unique<RivoYearTotal>();
+    plan.objYearPlan = makeYearWithTerms();
 }

@@ -1,22 +1,22 @@
-// The state a new plan starts from, and the records every plan is built of.
+// What a plan is reset to, and the records every plan is built of.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 
+#include <array>
 #include <memory>
 
-// Clears boolCalendarShown, sets boolStartWizard, then resets week tables and year plans.
-void InitPlanDefaults(AppState& state);
-// Empty period lengths, the default table, a blank weekly timetable, no recorded days, empty
-// results, and the holiday count back to the fourteen national holidays.
-void SetDefaultWeekTables(AppState& state);
+// Empty period lengths, a blank weekly timetable, no recorded days, and the holiday count back to
+// the fourteen national holidays (the entries themselves stay).
+void SetDefaultWeekTables(Plan& plan);
 // Empty base hours (no terms) and an empty plan with three terms.
-void SetDefaultYearPlans(AppState& state);
+void SetDefaultYearPlans(Plan& plan);
 
 // A weekly timetable of six blank days Monday to Saturday, Saturday marked as week end.
 std::unique_ptr<RivoWeekTotal> makeWeekTimetable();
 // A year record with three empty chained terms.
 std::unique_ptr<RivoYearTotal> makeYearWithTerms();
 
-// The suggested period lengths of a grade 1–6, Monday to Saturday.
+// The suggested period lengths of a grade 1–6, Monday to Saturday: the program's defaults, which the
+// period-length page offers a plan whose lengths are not set yet.
 const std::array<QString, 6>& defaultTimeCredit(int grade);

@@ -36,6 +36,17 @@ void RivoDayTime::appendDay(std::unique_ptr<RivoDayTime> objInsertDay)
     *link = std::move(objInsertDay);
 }
 
+void RivoDayTime::removeDay(const QDate& date)
+{
+    for (std::unique_ptr<RivoDayTime>* link = &objNextDay; *link; link = &(*link)->objNextDay) {
+        if ((*link)->dateThisDay == date) {
+            std::unique_ptr<RivoDayTime> removed = std::move(*link);
+            *link = std::move(removed->objNextDay);
+            return;
+        }
+    }
+}
+
 int countDays(const RivoDayTime& head)
 {
     int n = 0;

@@ -33,6 +33,9 @@ struct RivoDayTime {
     // Called on a head: inserts in ascending date order, replacing a record of the same date.
     void appendDay(std::unique_ptr<RivoDayTime> objInsertDay);
 
+    // Called on a head: takes the record of a date out of the list (undoing a registration).
+    void removeDay(const QDate& date);
+
     // A registered day counts in the results.
     bool isRegistered() const { return boolWorkDay && !boolNowPlanning; }
 };

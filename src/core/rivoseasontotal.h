@@ -8,6 +8,6 @@
 
 struct RivoSeasonTotal : UnitCounts {
     std::unique_ptr<RivoSeasonTotal> objNextSeason; // the year owns its terms through this chain
-    RivoDayTime* objLastDay = nullptr;              // not owned
-    RivoDayTime* objFirstDay = nullptr;             // not owned
+    const RivoDayTime* objLastDay = nullptr;        // not owned
+    const RivoDayTime* objFirstDay = nullptr;       // not owned
 };

@@ -32,6 +32,44 @@ const std::array<Field, 19> kSubjectFields = {
 const std::array<Field, 2> kLaterFields = {F::gaikokugo, F::gaikokugokatsudou};
 
 namespace {
+// 外国語 is an academic subject; 外国語活動 counts beside 総合 and 道徳.
+constexpr Field kKyouka[] = {F::kokugo,  F::syakai, F::sannsuu, F::rika,   F::seikatsu,
+                             F::onngaku, F::zukou,  F::katei,   F::taiiku, F::gaikokugo};
+constexpr Field kTokkatsu[] = {F::gakkyuukatsudou, F::kurabu, F::jidoukai, F::gakkougyouji};
+constexpr Field kJyugyou[] = {F::KyoukaSyoukei, F::sougou, F::doutoku, F::gaikokugokatsudou,
+                              F::TokkatsuSyoukei};
+constexpr Field kAll[] = {F::SouJyugyouJisuu, F::uchikiri, F::yobi};
+} // namespace
+
+const std::array<SubtotalRule, 4> kSubtotalRules = {{
+    {F::KyoukaSyoukei, kKyouka},
+    {F::TokkatsuSyoukei, kTokkatsu},
+    {F::SouJyugyouJisuu, kJyugyou},
+    {F::SouJisuu, kAll},
+}};
+
+std::vector<Field> subtotalSubjects(Field subtotal)
+{
+    std::vector<Field> subjects;
+    for (const SubtotalRule& rule : kSubtotalRules) {
+        if (rule.subtotal != subtotal)
+            continue;
+        for (Field part : rule.parts) {
+            bool isSubtotal = false;
+            for (const SubtotalRule& inner : kSubtotalRules)
+                isSubtotal = isSubtotal || inner.subtotal == part;
+            if (isSubtotal) {
+                const std::vector<Field> inner = subtotalSubjects(part);
+                subjects.insert(subjects.end(), inner.begin(), inner.end());
+            } else {
+                subjects.push_back(part);
+            }
+        }
+    }
+    return subjects;
+}
+
+namespace {
 
 struct FieldInfo {
     Units UnitCounts::*member;
@@ -101,14 +139,12 @@ void UnitCounts::clearCounts()
 
 void UnitCounts::recomputeSubtotals()
 {
-    long long kyouka = 0;
-    for (Units u : {kokugo, syakai, sannsuu, rika, seikatsu, onngaku, zukou, katei, taiiku, gaikokugo})
-        kyouka = add16(kyouka, u);
-    KyoukaSyoukei = checked16(kyouka);
-    TokkatsuSyoukei = add16(add16(add16(gakkyuukatsudou, kurabu), jidoukai), gakkougyouji);
-    SouJyugyouJisuu =
-        add16(add16(add16(add16(KyoukaSyoukei, sougou), doutoku), gaikokugokatsudou), TokkatsuSyoukei);
-    SouJisuu = add16(add16(SouJyugyouJisuu, uchikiri), yobi);
+    for (const SubtotalRule& rule : kSubtotalRules) {
+        Units sum = 0;
+        for (Field part : rule.parts)
+            sum = add16(sum, (*this)[part]);
+        (*this)[rule.subtotal] = sum;
+    }
 }
 
 bool UnitCounts::sameCounts(const UnitCounts& other) const

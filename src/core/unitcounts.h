@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 enum class Field : std::uint8_t {
     kokugo,
@@ -50,6 +52,16 @@ extern const std::array<Field, 19> kSubjectFields;
 // The subjects of later school years, in the order the plan file's extension stores them.
 extern const std::array<Field, 2> kLaterFields;
 
+// The four subtotals, in the order they are computed, each the sum of its parts in the order of its
+// formula: subjects, and the subtotals computed before it.
+struct SubtotalRule {
+    Field subtotal;
+    std::span<const Field> parts;
+};
+extern const std::array<SubtotalRule, 4> kSubtotalRules;
+// The subjects a subtotal counts, the subtotals among its parts spread into theirs, in formula order.
+std::vector<Field> subtotalSubjects(Field subtotal);
+
 // "kokugo", "KyoukaSyoukei", ...
 QString fieldName(Field field);
 // "国語", "教科小計", "打切時数", ...
@@ -85,9 +97,8 @@ struct UnitCounts {
 
     // Every field back to 0.
     void clearCounts();
-    // The four subtotals from the subject fields, checked: KyoukaSyoukei, TokkatsuSyoukei,
-    // SouJyugyouJisuu, SouJisuu. The later subjects are 0 in every plan whose catalogue lacks them,
-    // so they change nothing there.
+    // The four subtotals from the subject fields by kSubtotalRules, every step checked. The later
+    // subjects are 0 in every plan whose catalogue lacks them, so they change nothing there.
     void recomputeSubtotals();
 
     bool sameCounts(const UnitCounts& other) const;

@@ -70,20 +70,12 @@ QString nothingToSaveMessage()
     return u"まだ保存するデータがありません。"_s;
 }
 
-void LoadPlanFile(AppState& state)
+Plan LoadPlanFile(const QString& path)
 {
-    const QString path = state.strFileName; // a copy: reading replaces the state it came from
-    LoadPlanFile(state, path);
+    return readPlan(readPlanBytes(path), path);
 }
 
-void LoadPlanFile(AppState& state, const QString& path)
-{
-    AppState plan = readPlan(readPlanBytes(path), path);
-    replacePlan(state, std::move(plan));
-    state.strFileName = path;
-}
-
-void LoadPlanFile(AppState& state, const QByteArray& nativeName, const QString& shownName)
+Plan LoadPlanFile(const QByteArray& nativeName, const QString& shownName)
 {
     QFile file;
     const NativeOpen opened = openForReading(file, nativeName);
@@ -96,20 +88,17 @@ void LoadPlanFile(AppState& state, const QByteArray& nativeName, const QString& 
         throw PlanFileError(shownName, 0,
                             u"ファイルを開けません（%1）。"_s.arg(fileErrorReason(opened.error)));
     }
-    AppState plan = readPlan(readOpenFile(file, shownName), shownName);
-    replacePlan(state, std::move(plan));
-    state.strFileName.clear();
+    return readPlan(readOpenFile(file, shownName), shownName);
 }
 
-SaveResult SavePlanFile(const AppState& state)
+SaveResult SavePlanFile(const Plan& plan, const QString& path)
 {
-    if (state.strFileName.isEmpty() || state.intYear == 0)
+    if (path.isEmpty() || plan.intYear == 0)
         return SaveResult::NothingToSave;
 
     // Everything is checked and encoded before the file is touched.
-    const QByteArray bytes = serializePlan(state);
+    const QByteArray bytes = serializePlan(plan, path);
 
-    const QString& path = state.strFileName;
     if (const QString obstacle = obstacleTo(path); !obstacle.isEmpty())
         throw PlanFileError(path, 0, u"ファイルに書き込めません（%1）。"_s.arg(obstacle));
     // Said only where there was a file to keep.

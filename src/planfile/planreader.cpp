@@ -1,12 +1,9 @@
 #include "planfile/planreader.h"
 
 #include "calendar/dates.h"
-#include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
-#include "calendar/schooldaycount.h"
 #include "core/catalogue.h"
 #include "core/mirteerror.h"
-#include "core/plandefaults.h"
 #include "core/subjects.h"
 #include "planfile/codepage.h"
 #include "planfile/codepagetext.h"
@@ -330,29 +327,15 @@ PlanOverflow planYearOverflow(const std::array<RivoSeasonTotal*, 3>& terms)
         }
     }
     // A subtotal of the year, its subjects added in the order of the formula.
-    using enum Field;
-    const struct {
-        Field subtotal;
-        std::initializer_list<Field> subjects;
-    } kSubtotals[] = {
-        {KyoukaSyoukei, {kokugo, syakai, sannsuu, rika, seikatsu, onngaku, zukou, katei, taiiku, gaikokugo}},
-        {TokkatsuSyoukei, {gakkyuukatsudou, kurabu, jidoukai, gakkougyouji}},
-        {SouJyugyouJisuu,
-         {kokugo, syakai, sannsuu, rika, seikatsu, onngaku, zukou, katei, taiiku, gaikokugo, sougou, doutoku,
-          gaikokugokatsudou, gakkyuukatsudou, kurabu, jidoukai, gakkougyouji}},
-        {SouJisuu,
-         {kokugo, syakai, sannsuu, rika, seikatsu, onngaku, zukou, katei, taiiku, gaikokugo, sougou, doutoku,
-          gaikokugokatsudou, gakkyuukatsudou, kurabu, jidoukai, gakkougyouji, uchikiri, yobi}},
-    };
-    for (const auto& s : kSubtotals) {
+    for (const SubtotalRule& rule : kSubtotalRules) {
         long long sum = 0;
-        for (Field f : s.subjects) {
+        for (Field f : subtotalSubjects(rule.subtotal)) {
             sum += year[static_cast<std::size_t>(f)];
             if (outOfRange(sum))
-                return found(lastTerm[static_cast<std::size_t>(f)], f, fieldLabel(s.subtotal));
+                return found(lastTerm[static_cast<std::size_t>(f)], f, fieldLabel(rule.subtotal));
         }
     }
-    return {-1, kokugo, u"年間計画（3学期の合計）が範囲（-32768～32767）を超えます。"_s};
+    return {-1, Field::kokugo, u"年間計画（3学期の合計）が範囲（-32768～32767）を超えます。"_s};
 }
 
 } // namespace
@@ -361,7 +344,7 @@ namespace {
 
 // Whether the weekly timetable and the recorded days hold subjects, and nothing but initials and
 // empty periods: what the subject lines of every plan this program writes look like.
-bool holdsSubjectInitials(const AppState& plan)
+bool holdsSubjectInitials(const Plan& plan)
 {
     const Catalogue& every = catalogueOf(kMaxPlanYear); // the latest catalogue has every initial
     bool any = false;
@@ -378,12 +361,12 @@ bool holdsSubjectInitials(const AppState& plan)
            initialsOnly(plan.objDayChain->objNextDay.get()) && any;
 }
 
-AppState parsePlan(PlanLines& in, const QString& fileName);
+Plan parsePlan(PlanLines& in, const QString& fileName);
 
-AppState parsePlan(const RawLines& raw, Encoding encoding)
+Plan parsePlan(const RawLines& raw, Encoding encoding)
 {
     PlanLines in(raw, encoding);
-    AppState plan = parsePlan(in, raw.file());
+    Plan plan = parsePlan(in, raw.file());
     if (encoding == Encoding::Utf8)
         in.requireCodePage();
     return plan;
@@ -407,7 +390,7 @@ bool decodesAsCodePage(const RawLines& raw)
 // - Bytes that are both (UTF-8 names such as 佐藤 read as CP932 菴占陸) are UTF-8 when that reading
 //   gives subject lines of initials, as every plan with a timetable or a recorded day has: in CP932
 //   those lines would not be UTF-8 at all. Without such lines the file is refused rather than guessed.
-AppState readPlan(const QByteArray& bytes, const QString& fileName)
+Plan readPlan(const QByteArray& bytes, const QString& fileName)
 {
     const RawLines raw(bytes, fileName);
     if (raw.hasByteOrderMark())
@@ -418,7 +401,7 @@ AppState readPlan(const QByteArray& bytes, const QString& fileName)
         return parsePlan(raw, Encoding::Utf8);
 
     PlanLines asUtf8(raw, Encoding::Utf8);
-    AppState plan = parsePlan(asUtf8, fileName);
+    Plan plan = parsePlan(asUtf8, fileName);
     if (holdsSubjectInitials(plan)) {
         asUtf8.requireCodePage();
         return plan;
@@ -434,12 +417,9 @@ AppState readPlan(const QByteArray& bytes, const QString& fileName)
 
 namespace {
 
-AppState parsePlan(PlanLines& in, const QString& fileName)
+Plan parsePlan(PlanLines& in, const QString& fileName)
 {
-
-    AppState plan;
-    SetDefaultWeekTables(plan);
-    SetDefaultYearPlans(plan);
+    Plan plan;
 
     for (int d = 0; d < 6; ++d) {
         const int line = in.nextLine();
@@ -457,23 +437,19 @@ AppState parsePlan(PlanLines& in, const QString& fileName)
     plan.strClass = in.text({u"学級"}, kMaxClassLength);
     plan.strTeacher = in.text({u"担任"}, kMaxTeacherLength);
     for (std::size_t i = 0; i < kCalendarDates.size(); ++i)
-        plan.*kCalendarDates[i].date = in.date(plan.intYear, {kCalendarDateNames[i]});
-    plan.updateDayNumbers();
+        plan.*kCalendarDates[i] = in.date(plan.intYear, {kCalendarDateNames[i]});
     plan.boolSat2nd4thOff = in.flag({u"隔週土曜日休み"});
     plan.boolSatAllOff = in.flag({u"完全週休２日"});
 
     // The file holds one pair more than the count: the slot after the last day off.
     plan.intHolidayCount = in.bounded({u"休日の数"}, 0, kMaxHolidayCount);
-    for (int i = 0; i <= plan.intHolidayCount; ++i) {
-        const QDate date = in.date(plan.intYear, {u"休日", {}, i + 1});
-        plan.dateHoliday[static_cast<std::size_t>(i)] = date;
-        plan.intHoliday[static_cast<std::size_t>(i)] = DayOfYear(date);
-    }
+    for (int i = 0; i <= plan.intHolidayCount; ++i)
+        plan.dateHoliday[static_cast<std::size_t>(i)] = in.date(plan.intYear, {u"休日", {}, i + 1});
 
     in.fieldBlock(*plan.objYearBase, {u"基本時数の"});
 
     const int timetableLine = in.nextLine();
-    RivoDayTime* weekday = plan.objWeekTimetable->objFirstDay;
+    RivoDayTime* weekday = plan.objWeekTimetable->ownedDays.get();
     for (int d = 0; d < 6; ++d, weekday = weekday->objNextDay.get())
         weekday->strSubject = in.text({u"週時間割の", weekdayName(d)});
 
@@ -532,7 +508,7 @@ AppState parsePlan(PlanLines& in, const QString& fileName)
 
     // Sums the file cannot hold as unit counts make it a bad file, not a plan that fails later.
     try {
-        calculate(*plan.objWeekTimetable, plan.strTimeCredit, plan.catalogue());
+        weekTimetableTotals(plan);
     } catch (const OverflowError&) {
         in.fail(timetableLine, u"週時間割の時数が範囲（-32768～32767）を超えます。"_s);
     }
@@ -547,35 +523,7 @@ AppState parsePlan(PlanLines& in, const QString& fileName)
                 line = section.firstLine + 1 + at.term;
         in.fail(line, at.message);
     }
-
-    // Not stored in the file, but shown for the plan; counting them now keeps them from being the
-    // counts of whatever plan was open before.
-    // The law's rest days follow from the year and the equinox days, like the entries' day numbers.
-    updateLawRestDays(plan);
-    const SchoolDayCounts counts = countSchoolDays(plan);
-    plan.intSchoolDays1 = static_cast<std::int16_t>(counts.term1);
-    plan.intSchoolDays2 = static_cast<std::int16_t>(counts.term2);
-    plan.intSchoolDays3 = static_cast<std::int16_t>(counts.term3);
-    plan.intSchoolDaysYear = static_cast<std::int16_t>(counts.year);
     return plan;
 }
 
 } // namespace
-
-void replacePlan(AppState& state, AppState&& plan)
-{
-    const QString fileName = state.strFileName;
-    const bool startWizard = state.boolStartWizard;
-    const QDate selected = state.dateSelected;
-    const QDate weekFirst = state.dateWeekFirst;
-    const QDate weekLast = state.dateWeekLast;
-
-    state = std::move(plan);
-
-    state.strFileName = fileName;
-    state.boolStartWizard = startWizard;
-    state.dateSelected = selected;
-    state.dateWeekFirst = weekFirst;
-    state.dateWeekLast = weekLast;
-    state.boolCalendarShown = false;
-}

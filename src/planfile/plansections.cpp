@@ -13,17 +13,17 @@ namespace {
 // One kind of section: its name, when a plan needs it and its values, and how it is read back.
 struct SectionKind {
     const char16_t* name;
-    const char16_t* what;            // what the section holds, for messages
-    bool (*ofYear)(const AppState&); // whether the plan's school year has this section at all
-    bool (*needed)(const AppState&);
-    QStringList (*values)(const AppState&);
-    void (*apply)(AppState&, const ExtensionSection&, const QString& fileName);
+    const char16_t* what;        // what the section holds, for messages
+    bool (*ofYear)(const Plan&); // whether the plan's school year has this section at all
+    bool (*needed)(const Plan&);
+    QStringList (*values)(const Plan&);
+    void (*apply)(Plan&, const ExtensionSection&, const QString& fileName);
 };
 
 // The later subjects' hours: a plan needs them once it uses such a subject anywhere, in its hours
 // or as an initial in its timetable or its recorded days. The initials count too, so that a reader
 // of the basic layout refuses the file instead of reading those periods as empty.
-bool usesLaterSubjects(const AppState& s)
+bool usesLaterSubjects(const Plan& s)
 {
     const Catalogue& catalogue = s.catalogue();
     if (catalogue.laterFields.empty())
@@ -47,18 +47,18 @@ bool usesLaterSubjects(const AppState& s)
     return false;
 }
 
-template <Field F> bool laterSubjectOfYear(const AppState& s)
+template <Field F> bool laterSubjectOfYear(const Plan& s)
 {
     return s.catalogue().has(F);
 }
 
 // Four unit counts: the base hours, then the plan of terms 1, 2 and 3.
-template <Field F> bool laterSubjectNeeded(const AppState& s)
+template <Field F> bool laterSubjectNeeded(const Plan& s)
 {
     return laterSubjectOfYear<F>(s) && usesLaterSubjects(s);
 }
 
-template <Field F> QStringList laterSubjectValues(const AppState& s)
+template <Field F> QStringList laterSubjectValues(const Plan& s)
 {
     QStringList values{unitCountText(s.objYearBase ? (*s.objYearBase)[F] : Units(0))};
     for (const RivoSeasonTotal* term :
@@ -68,7 +68,7 @@ template <Field F> QStringList laterSubjectValues(const AppState& s)
 }
 
 template <Field F>
-void applyLaterSubject(AppState& plan, const ExtensionSection& section, const QString& fileName)
+void applyLaterSubject(Plan& plan, const ExtensionSection& section, const QString& fileName)
 {
     const int header = section.firstLine - 1;
     const QString name = fieldLabel(F);
@@ -119,12 +119,12 @@ const SectionKind* kindOf(QStringView name)
 
 } // namespace
 
-std::vector<ExtensionSection> planSections(const AppState& state)
+std::vector<ExtensionSection> planSections(const Plan& plan)
 {
     std::vector<ExtensionSection> sections;
     for (const SectionKind& kind : sectionKinds())
-        if (kind.needed(state))
-            sections.push_back({QString::fromUtf16(kind.name), kind.values(state), 0});
+        if (kind.needed(plan))
+            sections.push_back({QString::fromUtf16(kind.name), kind.values(plan), 0});
     return sections;
 }
 
@@ -133,7 +133,7 @@ bool isPlanSection(QStringView name)
     return kindOf(name) != nullptr;
 }
 
-void applyPlanSection(AppState& plan, const ExtensionSection& section, const QString& fileName)
+void applyPlanSection(Plan& plan, const ExtensionSection& section, const QString& fileName)
 {
     const SectionKind* kind = kindOf(section.name);
     if (!kind)
@@ -142,7 +142,7 @@ void applyPlanSection(AppState& plan, const ExtensionSection& section, const QSt
     kind->apply(plan, section, fileName);
 }
 
-void checkPlanSections(const AppState& plan, const std::vector<ExtensionSection>& read, const PlanTail& tail,
+void checkPlanSections(const Plan& plan, const std::vector<ExtensionSection>& read, const PlanTail& tail,
                        const QString& fileName)
 {
     const auto wasRead = [&](QStringView name) {

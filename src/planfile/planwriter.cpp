@@ -151,22 +151,22 @@ private:
 
 } // namespace
 
-QByteArray serializePlan(const AppState& s)
+QByteArray serializePlan(const Plan& s, const QString& fileName)
 {
     if (s.intHolidayCount < 0 || s.intHolidayCount > kMaxHolidayCount)
         throw PlanFileError(
-            s.strFileName, 0,
+            fileName, 0,
             u"休日の数 %1 は 0～%2 の範囲にありません。"_s.arg(s.intHolidayCount).arg(kMaxHolidayCount));
 
-    PlanText out(s.strFileName);
+    PlanText out(fileName);
     for (int d = 0; d < 6; ++d)
         out.text(s.strTimeCredit[static_cast<std::size_t>(d)], weekdayName(d).toString() + u"の時限の長さ"_s);
     out.number(s.intYear);
     out.number(s.intGrade);
     out.text(s.strClass, u"学級"_s, {}, kMaxClassLength);
     out.text(s.strTeacher, u"担任"_s, {}, kMaxTeacherLength);
-    for (const CalendarDateSlot& slot : kCalendarDates)
-        out.date(s.*slot.date);
+    for (QDate Plan::*date : kCalendarDates)
+        out.date(s.*date);
     out.line(BoolToText(s.boolSat2nd4thOff));
     out.line(BoolToText(s.boolSatAllOff));
     out.number(s.intHolidayCount);
@@ -199,7 +199,7 @@ QByteArray serializePlan(const AppState& s)
     }
 
     // Only a plan with content the basic layout has no place for gets the extension.
-    for (const QString& line : extensionLines(planSections(s), s.strFileName))
+    for (const QString& line : extensionLines(planSections(s), fileName))
         out.text(line, u"拡張の行"_s);
     return out.bytes();
 }

@@ -41,16 +41,16 @@ void checkWritten(const Printer& printer, const QString& outPath)
 
 } // namespace
 
-void printSheetToPdf(AppState& state, Sheet sheet, const QString& outPath, int term, double margins)
+void printSheetToPdf(const Plan& plan, Sheet sheet, const QString& outPath, int term, double margins)
 {
     QPdfWriter device(outPath);
     preparePdf(device, margins);
     PainterPrinter printer(device);
     switch (sheet) {
-    case Sheet::Year: subPrintYear(state, printer, landscapeArea(device)); break;
-    case Sheet::WeekPlan: subPrintWeekPlan(state, printer, portraitArea(device)); break;
-    case Sheet::TermTimetable: subPrintSeasonTimeChart(state, printer, term, landscapeArea(device)); break;
-    case Sheet::TermTally: subPrintSeasonTotal(state, printer, term, landscapeArea(device)); break;
+    case Sheet::Year: subPrintYear(plan, printer, landscapeArea(device)); break;
+    case Sheet::WeekPlan: subPrintWeekPlan(plan, printer, portraitArea(device)); break;
+    case Sheet::TermTimetable: subPrintSeasonTimeChart(plan, printer, term, landscapeArea(device)); break;
+    case Sheet::TermTally: subPrintSeasonTotal(plan, printer, term, landscapeArea(device)); break;
     }
     checkWritten(printer, outPath);
 }

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-struct AppState;
+struct Plan;
 struct SchoolSummary;
 
 enum class Sheet { Year, WeekPlan, TermTimetable, TermTally };
@@ -16,9 +16,8 @@ inline constexpr double kPdfMaxMarginMillimetres = 70;
 // Needs a QGuiApplication (fonts, pictures). Maps the sheets' font names onto the installed fonts.
 // `term` (1–3) chooses the term of a term sheet. `margins` (0 to kPdfMaxMarginMillimetres) is each of
 // the four margins in millimetres; a sheet larger than what they leave is drawn smaller as a whole.
-// Throws MirteError when the file cannot be written. Every sheet but the poster recomputes
-// objYearResult.
-void printSheetToPdf(AppState& state, Sheet sheet, const QString& outPath, int term = 1,
+// Throws MirteError when the file cannot be written.
+void printSheetToPdf(const Plan& plan, Sheet sheet, const QString& outPath, int term = 1,
                      double margins = kPdfMarginMillimetres);
 
 // The whole-school sheet, one page per school year.

@@ -1,7 +1,7 @@
 #include "reports/termsheetparts.h"
 
 #include "calendar/dates.h"
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "platform/printer.h"
 #include "reports/printhelpers.h"
 
@@ -17,28 +17,28 @@ bool isSubtotal(Field f)
 
 } // namespace
 
-QList<Field> termSheetFields(const AppState& state)
+QList<Field> termSheetFields(const Plan& plan)
 {
-    const std::vector<Field>& order = state.catalogue().tallyOrder;
+    const std::vector<Field>& order = plan.catalogue().tallyOrder;
     return QList<Field>(order.begin(), order.end());
 }
 
-QString termSheetTitle(const AppState& state, int term, const QString& sheetName)
+QString termSheetTitle(const Plan& plan, int term, const QString& sheetName)
 {
-    return schoolYearName(state.intYear) + QStringLiteral("　") + QChar(u'０' + term) +
+    return schoolYearName(plan.intYear) + QStringLiteral("　") + QChar(u'０' + term) +
            QStringLiteral("学期の") + sheetName + QStringLiteral("   ") +
-           gradeClassText(state.intGrade, state.strClass);
+           gradeClassText(plan.intGrade, plan.strClass);
 }
 
-void beginTermSheet(Printer& printer, const AppState& state, int term, const QString& sheetName)
+void beginTermSheet(Printer& printer, const Plan& plan, int term, const QString& sheetName)
 {
     printer.setColorMode(2);
     printer.setOrientation(Printer::Orientation::Landscape);
     printer.setFontName(kSheetFontMincho);
     printer.setFontSize(16);
-    printer.printAt(500, 470, termSheetTitle(state, term, sheetName));
+    printer.printAt(500, 470, termSheetTitle(plan, term, sheetName));
     printer.setFontSize(10);
-    printer.printAt(11200, 620, QStringLiteral("担任　（") + state.strTeacher + QStringLiteral("）"));
+    printer.printAt(11200, 620, QStringLiteral("担任　（") + plan.strTeacher + QStringLiteral("）"));
 }
 
 FieldColumns::FieldColumns(QList<Field> fields, double left, double right)

@@ -8,18 +8,18 @@
 #include <QList>
 #include <QString>
 
-struct AppState;
+struct Plan;
 class Printer;
 
 // The fields a term sheet shows as columns, in the tally's order.
-QList<Field> termSheetFields(const AppState& state);
+QList<Field> termSheetFields(const Plan& plan);
 
 // "平成13年度　１学期の時間割表   ３年２組": the year, the term's sheet and the class.
-QString termSheetTitle(const AppState& state, int term, const QString& sheetName);
+QString termSheetTitle(const Plan& plan, int term, const QString& sheetName);
 
 // Starts a term sheet: landscape, in colour, in Mincho, with its title (size 16) and teacher line
 // (size 10) above the table, which starts at kTermSheetTableTop.
-void beginTermSheet(Printer& printer, const AppState& state, int term, const QString& sheetName);
+void beginTermSheet(Printer& printer, const Plan& plan, int term, const QString& sheetName);
 
 inline constexpr double kTermSheetLeft = 200;
 inline constexpr double kTermSheetTop = 350;

@@ -1,7 +1,7 @@
 #include "reports/termtallysheet.h"
 
 #include "calendar/schooldaycount.h"
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "platform/printer.h"
 #include "reports/printhelpers.h"
 #include "reports/scaledprinter.h"
@@ -53,10 +53,10 @@ QString datesText(const TallyWeek& week)
 
 class TermTallySheet {
 public:
-    TermTallySheet(const AppState& state, Printer& printer, int term)
-        : m_state(state), m_p(printer), m_term(term), m_weeks(termTallyWeeks(state, term)),
+    TermTallySheet(const Plan& plan, Printer& printer, int term)
+        : m_plan(plan), m_p(printer), m_term(term), m_weeks(termTallyWeeks(plan, term)),
           m_rowHeight(rowHeight(static_cast<int>(m_weeks.size()))),
-          m_columns(termSheetFields(state), kWeekRight, kRunningLeft)
+          m_columns(termSheetFields(plan), kWeekRight, kRunningLeft)
     {
     }
 
@@ -71,7 +71,7 @@ private:
     }
     double textY(double rowTop, double points) const { return rowTop + (m_rowHeight - points * 20) / 2; }
 
-    const AppState& m_state;
+    const Plan& m_plan;
     Printer& m_p;
     int m_term;
     QList<TallyWeek> m_weeks;
@@ -81,13 +81,13 @@ private:
 
 void TermTallySheet::draw()
 {
-    beginTermSheet(m_p, m_state, m_term, QStringLiteral("時数集計表"));
+    beginTermSheet(m_p, m_plan, m_term, QStringLiteral("時数集計表"));
     header();
 
     double y = kHeadBottom;
     int running = 0;
     for (const TallyWeek& week : m_weeks) {
-        const UnitCounts hours = weekActual(m_state, week.first, week.countedTo);
+        const UnitCounts hours = weekActual(m_plan, week.first, week.countedTo);
         running = add16(running, hours.SouJisuu);
         const double ty = textY(y, kPoints);
         m_p.setFontSize(kPoints);
@@ -101,7 +101,7 @@ void TermTallySheet::draw()
     }
     line(kLeft, y, kRight, y, 3);
 
-    const TallyBlock figures = termTally(m_state, m_term);
+    const TallyBlock figures = termTally(m_plan, yearResult(m_plan), m_term);
     const QString labels[] = {QStringLiteral("計画"), QStringLiteral("実績"), QStringLiteral("増減")};
     for (int r = 0; r < 3; ++r) {
         m_p.setFontSize(9);
@@ -145,15 +145,15 @@ void TermTallySheet::header()
 
 } // namespace
 
-QList<TallyWeek> termTallyWeeks(const AppState& state, int term)
+QList<TallyWeek> termTallyWeeks(const Plan& plan, int term)
 {
-    const QDate monthsFirst = termFirstDay(state.intYear, term);
-    const QDate monthsLast = termLastDay(state.intYear, term);
-    const TermWeeks weeks = termWeeks(state)[static_cast<std::size_t>(term - 1)];
+    const QDate monthsFirst = termFirstDay(plan.intYear, term);
+    const QDate monthsLast = termLastDay(plan.intYear, term);
+    const TermWeeks weeks = termWeeks(plan)[static_cast<std::size_t>(term - 1)];
 
     QDate firstMonday = weeks.rows > 0 ? weeks.firstMonday : QDate();
     QDate lastMonday = weeks.rows > 0 ? weeks.monday(weeks.rows - 1) : QDate();
-    for (const RivoDayTime* d = state.objDayChain->objNextDay.get(); d; d = d->objNextDay.get()) {
+    for (const RivoDayTime* d = plan.objDayChain->objNextDay.get(); d; d = d->objNextDay.get()) {
         if (d->boolNowPlanning || d->dateThisDay < monthsFirst || d->dateThisDay > monthsLast)
             continue;
         const QDate monday = mondayOf(d->dateThisDay);
@@ -174,10 +174,9 @@ QList<TallyWeek> termTallyWeeks(const AppState& state, int term)
     return rows;
 }
 
-void subPrintSeasonTotal(AppState& state, Printer& printer, int term, const PrintableArea& area)
+void subPrintSeasonTotal(const Plan& plan, Printer& printer, int term, const PrintableArea& area)
 {
-    computeYearResult(state);
-    const auto rows = static_cast<int>(termTallyWeeks(state, term).size());
+    const auto rows = static_cast<int>(termTallyWeeks(plan, term).size());
     ScaledPrinter fitted(printer, fitFactor(area, kRight, sheetBottom(rows)));
-    TermTallySheet(state, fitted, term).draw();
+    TermTallySheet(plan, fitted, term).draw();
 }

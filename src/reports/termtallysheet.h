@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QList>
 
-struct AppState;
+struct Plan;
 class Printer;
 
 // A week row of the tally sheet: the days it shows and the days whose hours it counts, both within
@@ -22,8 +22,7 @@ struct TallyWeek {
 
 // The term's week rows, and further rows for weeks of the term's months outside them that hold a
 // registered day (a lesson in the vacation), so that no registered hour of the term is left out.
-QList<TallyWeek> termTallyWeeks(const AppState& state, int term);
+QList<TallyWeek> termTallyWeeks(const Plan& plan, int term);
 
-// Prints the sheet of term 1, 2 or 3 and ends the document. Recomputes objYearResult and its terms
-// from the recorded days first and changes nothing else of the plan.
-void subPrintSeasonTotal(AppState& state, Printer& printer, int term, const PrintableArea& area = {});
+// Prints the sheet of term 1, 2 or 3 and ends the document.
+void subPrintSeasonTotal(const Plan& plan, Printer& printer, int term, const PrintableArea& area = {});

@@ -1,6 +1,6 @@
 #include "reports/termtimetablesheet.h"
 
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "platform/printer.h"
 #include "reports/printhelpers.h"
 #include "reports/scaledprinter.h"
@@ -58,10 +58,10 @@ double centred(double left, double right, int columns, double points)
 
 class TermTimetableSheet {
 public:
-    TermTimetableSheet(const AppState& state, Printer& printer, int term)
-        : m_state(state), m_p(printer), m_term(term),
-          m_weeks(termWeeks(state)[static_cast<std::size_t>(term - 1)]), m_counted(state),
-          m_rowHeight(rowHeight(m_weeks.rows))
+    TermTimetableSheet(const Plan& plan, Printer& printer, int term)
+        : m_plan(plan), m_p(printer), m_term(term),
+          m_weeks(termWeeks(plan)[static_cast<std::size_t>(term - 1)]), m_schoolDays(plan),
+          m_counted(plan), m_rowHeight(rowHeight(m_weeks.rows))
     {
     }
 
@@ -79,17 +79,18 @@ private:
         m_p.line(x1, y1, x2, y2);
     }
 
-    const AppState& m_state;
+    const Plan& m_plan;
     Printer& m_p;
     int m_term;
     TermWeeks m_weeks;
+    SchoolDays m_schoolDays;
     CountedDays m_counted;
     double m_rowHeight;
 };
 
 void TermTimetableSheet::draw()
 {
-    beginTermSheet(m_p, m_state, m_term, QStringLiteral("時間割表"));
+    beginTermSheet(m_p, m_plan, m_term, QStringLiteral("時間割表"));
     header();
 
     int schoolDays = 0;
@@ -175,7 +176,7 @@ int TermTimetableSheet::weekRow(const QDate& monday, double y)
     int schoolDays = 0;
     for (int w = 0; w < 6; ++w) {
         const QDate date = monday.addDays(w);
-        const SheetDay day = sheetDay(m_state, m_counted, m_weeks, date);
+        const SheetDay day = sheetDay(m_schoolDays, m_counted, m_weeks, date);
         const double left = kBlockLeft + kBlockWidth * w;
         for (int p = 0; p < kPeriods; ++p) {
             const double x = left + kDateColumn + kPeriodColumn * p;
@@ -208,13 +209,13 @@ int TermTimetableSheet::weekRow(const QDate& monday, double y)
 
 void TermTimetableSheet::foot(double top, int schoolDays)
 {
-    const FieldColumns columns(termSheetFields(m_state), kFootLabelRight, kRight);
+    const FieldColumns columns(termSheetFields(m_plan), kFootLabelRight, kRight);
     columns.headings(m_p, top, top + kFootHeading, 7.5);
     m_p.setFontSize(8);
     text(kLeft + 60, top + 40, QStringLiteral("授業日数"));
     text(kLeft + 60, top + 210, fncItoS(static_cast<std::int16_t>(schoolDays), 4) + QStringLiteral("日"));
 
-    const TallyBlock figures = termTally(m_state, m_term);
+    const TallyBlock figures = termTally(m_plan, yearResult(m_plan), m_term);
     const QString labels[] = {QStringLiteral("計画"), QStringLiteral("実績"), QStringLiteral("増減")};
     double y = top + kFootHeading;
     for (int r = 0; r < 3; ++r) {
@@ -236,10 +237,9 @@ void TermTimetableSheet::foot(double top, int schoolDays)
 
 } // namespace
 
-void subPrintSeasonTimeChart(AppState& state, Printer& printer, int term, const PrintableArea& area)
+void subPrintSeasonTimeChart(const Plan& plan, Printer& printer, int term, const PrintableArea& area)
 {
-    computeYearResult(state);
-    const int rows = termWeeks(state)[static_cast<std::size_t>(term - 1)].rows;
+    const int rows = termWeeks(plan)[static_cast<std::size_t>(term - 1)].rows;
     ScaledPrinter fitted(printer, fitFactor(area, kRight, sheetBottom(rows)));
-    TermTimetableSheet(state, fitted, term).draw();
+    TermTimetableSheet(plan, fitted, term).draw();
 }

@@ -5,9 +5,8 @@
 
 #include "reports/sheetpage.h"
 
-struct AppState;
+struct Plan;
 class Printer;
 
-// Prints the sheet of term 1, 2 or 3 and ends the document. Recomputes objYearResult and its terms
-// from the recorded days first and changes nothing else of the plan.
-void subPrintSeasonTimeChart(AppState& state, Printer& printer, int term, const PrintableArea& area = {});
+// Prints the sheet of term 1, 2 or 3 and ends the document.
+void subPrintSeasonTimeChart(const Plan& plan, Printer& printer, int term, const PrintableArea& area = {});

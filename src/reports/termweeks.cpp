@@ -19,20 +19,20 @@ QDate saturdayOnOrAfter(const QDate& day)
 
 } // namespace
 
-std::array<TermWeeks, 3> termWeeks(const AppState& state)
+std::array<TermWeeks, 3> termWeeks(const Plan& plan)
 {
     const std::array<std::pair<QDate, QDate>, 3> vacationBounds = {{
-        {state.dateSpringTo, state.dateSummerFrom},
-        {state.dateSummerTo, state.dateWinterFrom},
-        {state.dateWinterTo, state.dateYearEndFrom},
+        {plan.dateSpringTo, plan.dateSummerFrom},
+        {plan.dateSummerTo, plan.dateWinterFrom},
+        {plan.dateWinterTo, plan.dateYearEndFrom},
     }};
     std::array<TermWeeks, 3> terms;
     for (int t = 0; t < 3; ++t) {
         TermWeeks& term = terms[static_cast<std::size_t>(t)];
         const auto& [before, after] = vacationBounds[static_cast<std::size_t>(t)];
         // Held within the term's months, so unset vacation dates cannot spread a term over decades.
-        term.firstDay = std::max(before.addDays(1), termFirstDay(state.intYear, t + 1));
-        term.lastDay = std::min(after.addDays(-1), termLastDay(state.intYear, t + 1));
+        term.firstDay = std::max(before.addDays(1), termFirstDay(plan.intYear, t + 1));
+        term.lastDay = std::min(after.addDays(-1), termLastDay(plan.intYear, t + 1));
         if (term.lastDay < term.firstDay)
             continue;
         term.firstMonday =
@@ -44,9 +44,9 @@ std::array<TermWeeks, 3> termWeeks(const AppState& state)
     return terms;
 }
 
-CountedDays::CountedDays(const AppState& state)
+CountedDays::CountedDays(const Plan& plan)
 {
-    for (const RivoDayTime* d = state.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+    for (const RivoDayTime* d = plan.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
         if (!d->boolNowPlanning && !m_days.contains(d->dateThisDay))
             m_days.insert(d->dateThisDay, d);
 }
@@ -59,11 +59,12 @@ QString SheetDay::initial(int period) const
     return c == QString(QChar(kEmptyPeriod)) ? QString() : c;
 }
 
-SheetDay sheetDay(const AppState& state, const CountedDays& counted, const TermWeeks& term, const QDate& date)
+SheetDay sheetDay(const SchoolDays& schoolDays, const CountedDays& counted, const TermWeeks& term,
+                  const QDate& date)
 {
     if (date < term.firstDay || date > term.lastDay)
         return {};
-    if (!IsSchoolDay(state, date))
+    if (!schoolDays.contains(date))
         return {SheetDay::Kind::DayOff, nullptr};
     return {SheetDay::Kind::SchoolDay, counted.at(date)};
 }

@@ -2,7 +2,8 @@
 // what each day of a row shows: crossed out, a day off, or a school day with its registered record.
 #pragma once
 
-#include "core/appstate.h"
+#include "calendar/schoolday.h"
+#include "core/plan.h"
 
 #include <QDate>
 #include <QHash>
@@ -21,12 +22,12 @@ struct TermWeeks {
 
 // Rows are laid by real dates, so a third term whose first week begins in December is drawn like
 // any other. A term without days (vacations not set) has no rows.
-std::array<TermWeeks, 3> termWeeks(const AppState& state);
+std::array<TermWeeks, 3> termWeeks(const Plan& plan);
 
 // The record that shows on each date: the first one in the list that counts (not withdrawn).
 class CountedDays {
 public:
-    explicit CountedDays(const AppState& state);
+    explicit CountedDays(const Plan& plan);
     const RivoDayTime* at(const QDate& date) const { return m_days.value(date); }
 
 private:
@@ -47,5 +48,5 @@ struct SheetDay {
     QString initial(int period) const;
 };
 
-SheetDay sheetDay(const AppState& state, const CountedDays& counted, const TermWeeks& term,
+SheetDay sheetDay(const SchoolDays& schoolDays, const CountedDays& counted, const TermWeeks& term,
                   const QDate& date);

@@ -1,7 +1,7 @@
 #include "reports/weekplansheet.h"
 
 #include "calendar/dates.h"
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "core/subjects.h"
 #include "platform/printer.h"
 #include "platform/subjectpictures.h"
@@ -18,23 +18,23 @@ constexpr double kPicture = 1350;
 constexpr double kRight = 10400;  // the frame's right edge
 constexpr double kBottom = 14750; // the last period's lower line
 
-QString titleOf(const AppState& state)
+QString titleOf(const Plan& plan)
 {
-    const bool children = state.intGrade == 1 || state.intGrade == 2;
-    const QString grade = gradeDigit(state.intGrade);
-    const std::optional<QChar> digit = classDigit(state.strClass);
+    const bool children = plan.intGrade == 1 || plan.intGrade == 2;
+    const QString grade = gradeDigit(plan.intGrade);
+    const std::optional<QChar> digit = classDigit(plan.strClass);
     const QString ending = children ? QStringLiteral("じかんわり") : QStringLiteral("時 間 割");
     if (digit && children)
         return grade + QStringLiteral("ねん") + *digit + QStringLiteral("くみ   ") + ending;
-    return grade + QStringLiteral("年") + classText(state.strClass) + QStringLiteral("組   ") + ending;
+    return grade + QStringLiteral("年") + classText(plan.strClass) + QStringLiteral("組   ") + ending;
 }
 
 // The school year as the poster names it: the lower grades read it in hiragana, as the rest of
 // their poster ("れいわ8ねんど").
-QString yearOf(const AppState& state)
+QString yearOf(const Plan& plan)
 {
-    QString name = schoolYearName(state.intYear);
-    if (state.intGrade != 1 && state.intGrade != 2)
+    QString name = schoolYearName(plan.intYear);
+    if (plan.intGrade != 1 && plan.intGrade != 2)
         return name;
     return name.replace(QStringLiteral("平成"), QStringLiteral("へいせい"))
         .replace(QStringLiteral("令和"), QStringLiteral("れいわ"))
@@ -56,24 +56,24 @@ constexpr double kTwipsPerPoint = 20;
 
 // The title. A plan whose catalogue names the school year has it in a smaller size just above the
 // title, which keeps its size and place whatever the length of the year's name.
-void title(const AppState& state, Printer& p)
+void title(const Plan& plan, Printer& p)
 {
     constexpr double kTitleTop = 1000;
-    if (state.catalogue().titlesNameYear) {
+    if (plan.catalogue().titlesNameYear) {
         constexpr double kYearPoints = 18;
         constexpr double kGap = 80;
         p.setFontSize(kYearPoints);
-        p.printAt(1000, kTitleTop - kYearPoints * kTwipsPerPoint - kGap, yearOf(state));
+        p.printAt(1000, kTitleTop - kYearPoints * kTwipsPerPoint - kGap, yearOf(plan));
     }
     p.setFontSize(32);
-    p.printAt(1000, kTitleTop, titleOf(state));
+    p.printAt(1000, kTitleTop, titleOf(plan));
 }
 
-QString teacherLineOf(const AppState& state)
+QString teacherLineOf(const Plan& plan)
 {
-    if (state.intGrade == 1 || state.intGrade == 2)
-        return QStringLiteral("せんせい　　") + state.strTeacher;
-    return QStringLiteral("担任　（") + state.strTeacher + QStringLiteral("）");
+    if (plan.intGrade == 1 || plan.intGrade == 2)
+        return QStringLiteral("せんせい　　") + plan.strTeacher;
+    return QStringLiteral("担任　（") + plan.strTeacher + QStringLiteral("）");
 }
 
 // The teacher line begins at 6000 twips and the frame ends at 10400. A name too long for 18 points
@@ -96,18 +96,18 @@ QString lengthText(const QString& digit)
     return QStringLiteral("６０分");
 }
 
-void lesson(const AppState& state, Printer& p, int weekName, int period, const QString& initial)
+void lesson(const Plan& plan, Printer& p, int weekName, int period, const QString& initial)
 {
-    const QString digit = state.strTimeCredit[static_cast<std::size_t>(weekName - 1)].mid(period, 1);
+    const QString digit = plan.strTimeCredit[static_cast<std::size_t>(weekName - 1)].mid(period, 1);
     // A subject left in a period the weekday does not have is no lesson.
     if (digit == QLatin1String("0"))
         return;
     const double x = 1750 + kColumnWidth * (weekName - 1);
     const double y = 3250 + kRowHeight * period;
-    int picture = fncPictIndex(initial, state.intGrade);
+    int picture = fncPictIndex(initial, plan.intGrade);
     // The later subjects have a picture in the plans whose catalogue has them (any grade).
-    if (picture < 0 && state.catalogue().holdsLaterInitial(initial))
-        picture = state.catalogue().fieldOfInitial(initial.at(0)) == Field::gaikokugo
+    if (picture < 0 && plan.catalogue().holdsLaterInitial(initial))
+        picture = plan.catalogue().fieldOfInitial(initial.at(0)) == Field::gaikokugo
                       ? kSheetGaikokugo
                       : kSheetGaikokugokatsudou;
     if (picture >= 0 && picture < kAllSheetPictures) {
@@ -146,7 +146,7 @@ PrintableArea portraitArea(const QPagedPaintDevice& device)
     return printableArea(device, Printer::Orientation::Portrait, kWeekPlanPage);
 }
 
-void subPrintWeekPlan(const AppState& state, Printer& printer, const PrintableArea& area)
+void subPrintWeekPlan(const Plan& plan, Printer& printer, const PrintableArea& area)
 {
     ScaledPrinter p(printer, fitFactor(area, kRight, kBottom));
     static const QString kEmpty(QChar(0x3000));
@@ -154,8 +154,8 @@ void subPrintWeekPlan(const AppState& state, Printer& printer, const PrintableAr
     p.setOrientation(Printer::Orientation::Portrait);
     p.setFontName(kSheetFontGothic);
 
-    title(state, p);
-    const QString teacher = teacherLineOf(state);
+    title(plan, p);
+    const QString teacher = teacherLineOf(plan);
     p.setFontSize(teacherLinePoints(teacher));
     p.printAt(6000, 2000, teacher);
     p.setFontSize(18);
@@ -164,14 +164,14 @@ void subPrintWeekPlan(const AppState& state, Printer& printer, const PrintableAr
     for (int i = 0; i < 7; ++i)
         p.printAt(1170, 3800 + kRowHeight * i, QStringView(u"０１２３４５６").mid(i, 1).toString());
 
-    const RivoWeekTotal& week = *state.objWeekTimetable;
+    const RivoWeekTotal& week = *plan.objWeekTimetable;
     for (const RivoDayTime* day = week.objFirstDay; day; day = day->objNextDay.get()) {
         // A weekday outside Monday to Saturday has no column to print in.
         if (day->intWeekName >= 1 && day->intWeekName <= 6) {
             for (int period = 0; period < 7; ++period) {
                 const QString c = day->strSubject.mid(period, 1);
                 if (!c.isEmpty() && c != kEmpty)
-                    lesson(state, p, day->intWeekName, period, c);
+                    lesson(plan, p, day->intWeekName, period, c);
             }
         }
         if (day == week.objLastDay)

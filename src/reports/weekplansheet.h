@@ -5,7 +5,7 @@
 
 #include "reports/printablearea.h"
 
-struct AppState;
+struct Plan;
 class Printer;
 class QPagedPaintDevice;
 
@@ -17,4 +17,4 @@ PrintableArea portraitArea(const QPagedPaintDevice& device);
 
 // Prints the poster and ends the document. A poster larger than the area (wide margins) is drawn
 // smaller as a whole. Changes nothing in the plan.
-void subPrintWeekPlan(const AppState& state, Printer& printer, const PrintableArea& area = kWeekPlanPage);
+void subPrintWeekPlan(const Plan& plan, Printer& printer, const PrintableArea& area = kWeekPlanPage);

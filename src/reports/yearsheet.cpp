@@ -1,7 +1,7 @@
 #include "reports/yearsheet.h"
 
 #include "calendar/dates.h"
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "platform/printer.h"
 #include "reports/printhelpers.h"
 #include "reports/scaledprinter.h"
@@ -59,8 +59,9 @@ const RivoSeasonTotal& termOrEmpty(const RivoSeasonTotal* term)
 
 class YearSheet {
 public:
-    YearSheet(AppState& state, Printer& printer)
-        : m_state(state), m_p(printer), m_counted(state), m_tally(yearSheetTally(state.catalogue()))
+    YearSheet(const Plan& plan, Printer& printer)
+        : m_plan(plan), m_p(printer), m_result(yearResult(plan)), m_schoolDays(plan), m_counted(plan),
+          m_tally(yearSheetTally(plan.catalogue()))
     {
     }
 
@@ -84,8 +85,10 @@ private:
         m_p.line(x1, y1, x2, y2);
     }
 
-    AppState& m_state;
+    const Plan& m_plan;
     Printer& m_p;
+    const RivoYearTotal m_result;
+    const SchoolDays m_schoolDays;
     const CountedDays m_counted;
     const YearSheetTally m_tally;
     int m_currentMonth = 0;
@@ -114,7 +117,7 @@ void YearSheet::draw(const std::array<YearSheetTerm, 3>& terms)
     text(kSummaryText, y + 20, QStringLiteral("年　間　計画"));
     text(kSummaryText, y + 190, QStringLiteral("年　間　実績"));
     text(kSummaryText, y + 360, QStringLiteral("年　間　増減"));
-    comparison(*m_state.objYearPlan, *m_state.objYearResult, y);
+    comparison(*m_plan.objYearPlan, m_result, y);
 
     line(kLeft, y + kTermFoot, kRight, y + kTermFoot, 4);
     line(kLeft, kTop, kLeft, y + kTermFoot, 4);
@@ -125,12 +128,12 @@ void YearSheet::draw(const std::array<YearSheetTerm, 3>& terms)
 void YearSheet::header()
 {
     const QString title = QStringLiteral("年 間 時 間 割　及び　時 間 集 計 表   ") +
-                          gradeDigit(m_state.intGrade) + QStringLiteral("年") + classText(m_state.strClass) +
+                          gradeDigit(m_plan.intGrade) + QStringLiteral("年") + classText(m_plan.strClass) +
                           QStringLiteral("組");
-    if (m_state.catalogue().titlesNameYear) {
+    if (m_plan.catalogue().titlesNameYear) {
         // Plans of the later catalogues name their school year first, as the term sheets do. The
         // longer line is printed smaller where it would run into the tally's headings.
-        const QString named = schoolYearName(m_state.intYear) + QStringLiteral("　") + title;
+        const QString named = schoolYearName(m_plan.intYear) + QStringLiteral("　") + title;
         constexpr double kTitleRoom = kTallyLeft - 100 - 500;
         const double ems = textColumns(named) / 2.0;
         m_p.setFontSize(std::min(14.0, kTitleRoom / (ems * 20)));
@@ -140,7 +143,7 @@ void YearSheet::header()
         text(500, 520, title);
     }
     m_p.setFontSize(10);
-    text(5600, 910, QStringLiteral("担任　（") + m_state.strTeacher + QStringLiteral("）"));
+    text(5600, 910, QStringLiteral("担任　（") + m_plan.strTeacher + QStringLiteral("）"));
 
     m_p.setFontSize(8);
     for (const HeaderText& h : kTimetableHeadings)
@@ -216,8 +219,8 @@ double YearSheet::termBlock(int t, const YearSheetTerm& term, double top)
     text(kSummaryText, y + 190, label + QStringLiteral("学期　実績"));
     text(kSummaryText, y + 360, label + QStringLiteral("学期　増減"));
 
-    const auto planTerms = m_state.objYearPlan->terms();
-    const auto resultTerms = m_state.objYearResult->terms();
+    const auto planTerms = m_plan.objYearPlan->terms();
+    const auto resultTerms = m_result.terms();
     comparison(termOrEmpty(planTerms[static_cast<std::size_t>(t)]),
                termOrEmpty(resultTerms[static_cast<std::size_t>(t)]), y);
 
@@ -258,7 +261,7 @@ int YearSheet::weekRow(const YearSheetTerm& term, const QDate& monday, double y)
     int schoolDays = 0;
     for (int w = 0; w < 6; ++w) {
         const QDate date = monday.addDays(w);
-        const SheetDay day = sheetDay(m_state, m_counted, term, date);
+        const SheetDay day = sheetDay(m_schoolDays, m_counted, term, date);
         const double left = kBlockLeft + kBlockWidth * w;
         const int periods = periodsOf(w);
         if (day.kind == SheetDay::Kind::OutsideTerm) {
@@ -276,7 +279,7 @@ int YearSheet::weekRow(const YearSheetTerm& term, const QDate& monday, double y)
     text(740, y + 20, fncItoS(static_cast<std::int16_t>(schoolDays), 2));
 
     // Every counted record of the row's six days, also those outside the term.
-    const UnitCounts week = weekActual(m_state, monday, monday.addDays(5));
+    const UnitCounts week = weekActual(m_plan, monday, monday.addDays(5));
     m_p.setFontSize(m_tally.valuePoints);
     for (const YearSheetColumn& c : m_tally.columns)
         value(c, c.weekX, c.weekChars, y + 50, fncCtoS(week[c.field], c.weekChars));
@@ -327,9 +330,9 @@ void YearSheet::value(const YearSheetColumn& column, double paddedX, int paddedC
 
 } // namespace
 
-std::array<YearSheetTerm, 3> yearSheetTerms(const AppState& state)
+std::array<YearSheetTerm, 3> yearSheetTerms(const Plan& plan)
 {
-    return termWeeks(state);
+    return termWeeks(plan);
 }
 
 double yearSheetBottom(const std::array<YearSheetTerm, 3>& terms)
@@ -340,10 +343,9 @@ double yearSheetBottom(const std::array<YearSheetTerm, 3>& terms)
     return y + kTermFoot;
 }
 
-void subPrintYear(AppState& state, Printer& printer, const PrintableArea& area)
+void subPrintYear(const Plan& plan, Printer& printer, const PrintableArea& area)
 {
-    computeYearResult(state);
-    const auto terms = yearSheetTerms(state);
+    const auto terms = yearSheetTerms(plan);
     ScaledPrinter fitted(printer, fitFactor(area, kRight, yearSheetBottom(terms)));
-    YearSheet(state, fitted).draw(terms);
+    YearSheet(plan, fitted).draw(terms);
 }

@@ -9,12 +9,12 @@
 #include <QDate>
 #include <array>
 
-struct AppState;
+struct Plan;
 class Printer;
 
 using YearSheetTerm = TermWeeks;
 // The annual sheet's week rows are the terms' rows every sheet shares.
-std::array<YearSheetTerm, 3> yearSheetTerms(const AppState& state);
+std::array<YearSheetTerm, 3> yearSheetTerms(const Plan& plan);
 
 // Where the drawing ends, in twips, before any fitting to the page.
 double yearSheetBottom(const std::array<YearSheetTerm, 3>& terms);
@@ -26,6 +26,5 @@ inline constexpr double kYearSheetPageBottom = kLandscapeAreaHeight;
 // week rows than usual, wide margins) is drawn smaller as a whole.
 inline constexpr PrintableArea kYearSheetPage{kLandscapeAreaWidth, kYearSheetPageBottom};
 
-// Prints the sheet and ends the document. Recomputes objYearResult and its terms from the recorded
-// days first and changes nothing else of the plan.
-void subPrintYear(AppState& state, Printer& printer, const PrintableArea& area = kYearSheetPage);
+// Prints the sheet and ends the document.
+void subPrintYear(const Plan& plan, Printer& printer, const PrintableArea& area = kYearSheetPage);

@@ -53,7 +53,7 @@ QString differenceText(const TallyBlock& block, Field field)
     return d ? UnitsToText(*d) : u"桁あふれ"_s;
 }
 
-QList<QStringList> tallyCsvRows(const AppState& plan, const Tally& tally)
+QList<QStringList> tallyCsvRows(const Plan& plan, const Tally& tally)
 {
     const std::array<const TallyBlock*, 3> blocks{&tally.week, &tally.termBlock, &tally.year};
     QStringList figures;

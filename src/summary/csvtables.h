@@ -5,7 +5,7 @@
 // places they always had; the minutes and the new columns follow them.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "summary/schoolsummary.h"
 #include "totals/tally.h"
 
@@ -21,7 +21,7 @@ QString minutesHeading(const QString& figure);
 // plan's class and the week in every row ("年度", "学年", "組", "担任", "週の初日", "週の最終日",
 // "学期"), so a file opened later, or set beside another class's, still says whose week it is. One
 // row per field in the order of the plan's tally.
-QList<QStringList> tallyCsvRows(const AppState& plan, const Tally& tally);
+QList<QStringList> tallyCsvRows(const Plan& plan, const Tally& tally);
 
 // "年度", "学年", "組", "担任", three columns of hour text per field ("国語 計画", "国語 実績",
 // "国語 増減"), "ファイル", the same figures in minutes and "実績の集計範囲"; the classes of every

@@ -1,7 +1,6 @@
 #include "summary/schoolsummary.h"
 
 #include "core/mirteerror.h"
-#include "core/plandefaults.h"
 #include "planfile/planfile.h"
 
 #include <QDir>
@@ -73,9 +72,7 @@ SchoolSummary summarizePlanFiles(const QStringList& files, const QDate& until)
             continue;
         seen.insert(key);
         try {
-            AppState plan;
-            InitPlanDefaults(plan);
-            LoadPlanFile(plan, file);
+            const Plan plan = LoadPlanFile(file);
             SchoolYearTable& table = byYear[plan.intYear];
             table.schoolYear = plan.intYear;
             table.rows.push_back({file, classYear(plan, until)});

@@ -1,26 +1,21 @@
 #include "totals/classyear.h"
 
 #include "core/catalogue.h"
-#include "core/plandefaults.h"
 #include "totals/yeartotals.h"
 
-UnitCounts registeredHours(const AppState& state, const QDate& until)
+UnitCounts registeredHours(const Plan& plan, const QDate& until)
 {
-    // A year of its own, so that the plan's stored results stay as the tally window left them.
-    const std::unique_ptr<RivoYearTotal> year = makeYearWithTerms();
-    assignDaysToTerms(*year, *state.objDayChain, until);
-    full_calculate(*year, state.strTimeCredit, state.catalogue());
-    return *year;
+    return yearResult(plan, until);
 }
 
-ClassYear classYear(const AppState& state, const QDate& until)
+ClassYear classYear(const Plan& plan, const QDate& until)
 {
     ClassYear c;
-    c.schoolYear = state.intYear;
-    c.grade = state.intGrade;
-    c.strClass = state.strClass;
-    c.teacher = state.strTeacher;
-    c.year = compareCounts(*state.objYearPlan, registeredHours(state, until));
+    c.schoolYear = plan.intYear;
+    c.grade = plan.intGrade;
+    c.strClass = plan.strClass;
+    c.teacher = plan.strTeacher;
+    c.year = compareCounts(*plan.objYearPlan, registeredHours(plan, until));
     return c;
 }
 

@@ -2,7 +2,7 @@
 // date, as the whole-school summary lists it.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "totals/tally.h"
 
 #include <QDate>
@@ -18,10 +18,10 @@ struct ClassYear {
 };
 
 // The registered hours of the school year up to and including `until` (every registered day when
-// `until` is not valid), assigned to the terms by month as the tally does. The state is not changed.
-UnitCounts registeredHours(const AppState& state, const QDate& until = {});
+// `until` is not valid), assigned to the terms by month as the tally does.
+UnitCounts registeredHours(const Plan& plan, const QDate& until = {});
 
-ClassYear classYear(const AppState& state, const QDate& until = {});
+ClassYear classYear(const Plan& plan, const QDate& until = {});
 
 // The fields a summary lists for a plan of this school year, in the tally's order.
 std::vector<Field> summaryFields(int schoolYear);

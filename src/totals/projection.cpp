@@ -16,14 +16,15 @@ QString planRowCaption(Field field)
     }
 }
 
-ProjectionTable projectPlan(const AppState& state)
+ProjectionTable projectPlan(const Plan& plan)
 {
     // School days per column (terms 1–3, year) and weekday (0 = Sunday).
     std::array<std::array<int, 7>, 4> days{};
-    const QDate april1 = DateSerial(state.intYear, 4, 1);
+    const SchoolDays schoolDays(plan);
+    const QDate april1 = DateSerial(plan.intYear, 4, 1);
     for (int i = 0; i <= 364; ++i) {
         const QDate d = april1.addDays(i);
-        if (!IsSchoolDay(state, d))
+        if (!schoolDays.contains(d))
             continue;
         const int w = Weekday(d) - 1;
         days[3][static_cast<std::size_t>(w)] = add16(days[3][static_cast<std::size_t>(w)], 1);
@@ -31,12 +32,12 @@ ProjectionTable projectPlan(const AppState& state)
         termRow[static_cast<std::size_t>(w)] = add16(termRow[static_cast<std::size_t>(w)], 1);
     }
 
-    const Catalogue& catalogue = state.catalogue();
+    const Catalogue& catalogue = plan.catalogue();
     // Units each subject gets on one Monday … Saturday of the timetable.
     std::array<UnitCounts, 7> perWeekday{};
-    const RivoDayTime* day = state.objWeekTimetable ? state.objWeekTimetable->objFirstDay : nullptr;
+    const RivoDayTime* day = plan.objWeekTimetable ? plan.objWeekTimetable->objFirstDay : nullptr;
     for (int n = 1; n <= 6 && day; ++n, day = day->objNextDay.get())
-        sumDays(perWeekday[static_cast<std::size_t>(n)], day, day, state.strTimeCredit, catalogue);
+        sumDays(perWeekday[static_cast<std::size_t>(n)], day, day, plan.strTimeCredit, catalogue);
 
     const std::vector<Field>& rows = catalogue.planRows;
     ProjectionTable table(rows.size() + 1);

@@ -1,7 +1,7 @@
 // The hours the weekly timetable would give if taught unchanged on every school day of the year.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "core/unitcounts.h"
 
 #include <array>
@@ -18,4 +18,4 @@ using ProjectionTable = std::vector<std::array<Units, 4>>;
 QString planRowCaption(Field field);
 
 // Throws OverflowError when a value leaves 16 bits.
-ProjectionTable projectPlan(const AppState& state);
+ProjectionTable projectPlan(const Plan& plan);

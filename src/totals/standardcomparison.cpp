@@ -8,22 +8,21 @@ Units standardCountedUnits(const UnitCounts& c)
     return sub16(sub16(sub16(c.SouJyugyouJisuu, c.kurabu), c.jidoukai), c.gakkougyouji);
 }
 
-StandardComparison compareWithStandard(AppState& state)
+StandardComparison compareWithStandard(const Plan& plan)
 {
     StandardComparison out;
-    const StandardCourse* course = standardCourseOf(state.intYear);
-    if (!course || state.intGrade < 1 || state.intGrade > 6)
+    const StandardCourse* course = standardCourseOf(plan.intYear);
+    if (!course || plan.intGrade < 1 || plan.intGrade > 6)
         return out;
     out.course = course;
-    computeYearResult(state);
-    const UnitCounts& base = *state.objYearBase;
-    const UnitCounts& plan = *state.objYearPlan;
-    const UnitCounts& actual = *state.objYearResult;
+    const UnitCounts& base = *plan.objYearBase;
+    const UnitCounts& planned = *plan.objYearPlan;
+    const RivoYearTotal actual = yearResult(plan);
     for (const StandardRow& row : course->rows)
-        if (const auto standard = standardUnits(*course, row.field, state.intGrade))
-            out.rows.push_back({row.field, {*standard, base[row.field], plan[row.field], actual[row.field]}});
-    out.total = {standardTotalUnits(*course, state.intGrade), standardCountedUnits(base),
-                 standardCountedUnits(plan), standardCountedUnits(actual)};
+        if (const auto standard = standardUnits(*course, row.field, plan.intGrade))
+            out.rows.push_back({row.field, {*standard, base[row.field], planned[row.field], actual[row.field]}});
+    out.total = {standardTotalUnits(*course, plan.intGrade), standardCountedUnits(base),
+                 standardCountedUnits(planned), standardCountedUnits(actual)};
     return out;
 }
 

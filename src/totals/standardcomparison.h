@@ -2,7 +2,7 @@
 // hours, the plan of the year and the registered hours of the year beside the standard.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "core/standardhours.h"
 
 #include <vector>
@@ -28,9 +28,9 @@ struct StandardComparison {
     StandardFigures total;
 };
 
-// Recomputes the year's results from the registered days (as the tally does) and compares.
+// The year's results from the registered days (as the tally has them) against the standard.
 // A plan without a standard (no course for its year, no grade) gives no course and no rows.
-StandardComparison compareWithStandard(AppState& state);
+StandardComparison compareWithStandard(const Plan& plan);
 
 // The hours of a record that the standard total counts.
 Units standardCountedUnits(const UnitCounts& counts);

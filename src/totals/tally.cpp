@@ -11,10 +11,10 @@ QString tallyLabel(Field field)
     return field == Field::kurabu ? QStringLiteral("ｸﾗﾌﾞ") : fieldLabel(field);
 }
 
-UnitCounts weekActual(const AppState& state, const QDate& first, const QDate& last)
+UnitCounts weekActual(const Plan& plan, const QDate& first, const QDate& last)
 {
     RivoWeekTotal week;
-    for (RivoDayTime* day = state.objDayChain->objNextDay.get(); day; day = day->objNextDay.get()) {
+    for (const RivoDayTime* day = plan.objDayChain->objNextDay.get(); day; day = day->objNextDay.get()) {
         if (day->dateThisDay > last)
             break;
         if (!day->boolNowPlanning && day->dateThisDay >= first) {
@@ -23,7 +23,7 @@ UnitCounts weekActual(const AppState& state, const QDate& first, const QDate& la
             week.objLastDay = day;
         }
     }
-    calculate(week, state.strTimeCredit, state.catalogue());
+    calculate(week, plan.strTimeCredit, plan.catalogue());
     return week;
 }
 
@@ -45,19 +45,19 @@ TallyBlock compareCounts(const UnitCounts& plan, const UnitCounts& actual)
     return block;
 }
 
-TallyBlock termTally(const AppState& state, int term)
+TallyBlock termTally(const Plan& plan, const RivoYearTotal& result, int term)
 {
     static const RivoSeasonTotal kEmptyTerm;
     const auto index = static_cast<std::size_t>(term - 1);
-    const RivoSeasonTotal* plan = state.objYearPlan->terms()[index];
-    const RivoSeasonTotal* result = state.objYearResult->terms()[index];
-    return compareCounts(plan ? *plan : kEmptyTerm, result ? *result : kEmptyTerm);
+    const RivoSeasonTotal* planned = plan.objYearPlan->terms()[index];
+    const RivoSeasonTotal* taught = result.terms()[index];
+    return compareCounts(planned ? *planned : kEmptyTerm, taught ? *taught : kEmptyTerm);
 }
 
-Tally computeTally(AppState& state, const QDate& date)
+Tally computeTally(const Plan& plan, const QDate& date)
 {
     Tally tally;
-    WeekRange range = weekOfDate(date, state.intYear);
+    WeekRange range = weekOfDate(date, plan.intYear);
     // Sunday 31 March picks the following week, which lies wholly after the school year: what is left
     // of it is the last day itself, in the third term.
     if (range.first > range.last)
@@ -66,12 +66,11 @@ Tally computeTally(AppState& state, const QDate& date)
     tally.last = range.last;
     tally.term = termOfMonth(range.first.month());
 
-    // The timetable's totals are recomputed so that a change of period lengths shows at once.
-    calculate(*state.objWeekTimetable, state.strTimeCredit, state.catalogue());
-    tally.week = compareCounts(*state.objWeekTimetable, weekActual(state, range.first, range.last));
+    // The timetable's totals as the period lengths are now, so that a change of them shows at once.
+    tally.week = compareCounts(weekTimetableTotals(plan), weekActual(plan, range.first, range.last));
 
-    computeYearResult(state);
-    tally.termBlock = termTally(state, tally.term);
-    tally.year = compareCounts(*state.objYearPlan, *state.objYearResult);
+    const RivoYearTotal result = yearResult(plan);
+    tally.termBlock = termTally(plan, result, tally.term);
+    tally.year = compareCounts(*plan.objYearPlan, result);
     return tally;
 }

@@ -1,7 +1,8 @@
 // The tally of a picked week: week, term and year, each as plan, actual and difference.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
+#include "core/rivoyeartotal.h"
 #include "core/unitcounts.h"
 
 #include <QDate>
@@ -34,14 +35,14 @@ TallyBlock compareCounts(const UnitCounts& plan, const UnitCounts& actual);
 // Row labels of the tally, in the tally order of the catalogue (クラブ written in half-width katakana).
 QString tallyLabel(Field field);
 
-// Recomputes the week's actual hours and the term and year results (stored in objYearResult), and
-// compares them with the weekly timetable and the plan. Throws OverflowError only for a result that
-// cannot be held at all; out-of-range differences are left empty.
-Tally computeTally(AppState& state, const QDate& date);
+// The week's actual hours and the term and year results from the registered days, compared with the
+// weekly timetable and the plan. Throws OverflowError only for a result that cannot be held at all;
+// out-of-range differences are left empty.
+Tally computeTally(const Plan& plan, const QDate& date);
 
-// A term (1–3) of the plan against the same term of objYearResult as it stands; a missing term
-// counts as all 0. The sheets and the tally window show a term's figures through this one place.
-TallyBlock termTally(const AppState& state, int term);
+// A term (1–3) of the plan against the same term of the year's results; a missing term counts as
+// all 0. The sheets and the tally window show a term's figures through this one place.
+TallyBlock termTally(const Plan& plan, const RivoYearTotal& result, int term);
 
 // The registered days of first…last as a week.
-UnitCounts weekActual(const AppState& state, const QDate& first, const QDate& last);
+UnitCounts weekActual(const Plan& plan, const QDate& first, const QDate& last);

@@ -45,3 +45,11 @@ void calculate(RivoSeasonTotal& term, const TimeCredit& strTimeCredit)
 {
     calculate(term, strTimeCredit, basicCatalogue());
 }
+
+UnitCounts weekTimetableTotals(const Plan& plan)
+{
+    UnitCounts totals;
+    const RivoWeekTotal& week = *plan.objWeekTimetable;
+    sumDays(totals, week.objFirstDay, week.objLastDay, plan.strTimeCredit, plan.catalogue());
+    return totals;
+}

@@ -2,7 +2,7 @@
 // period-length strings to the field of its subject.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "core/rivoseasontotal.h"
 #include "core/rivoweektotal.h"
 
@@ -17,3 +17,7 @@ void calculate(RivoSeasonTotal& term, const TimeCredit& strTimeCredit);
 // The walk itself, for any record with a day range.
 void sumDays(UnitCounts& totals, const RivoDayTime* first, const RivoDayTime* last,
              const TimeCredit& strTimeCredit, const Catalogue& catalogue);
+
+// The hours of one week of the plan's weekly timetable, per subject: the timetable's own totals,
+// computed from its subjects, the period lengths and the plan's catalogue whenever they are needed.
+UnitCounts weekTimetableTotals(const Plan& plan);

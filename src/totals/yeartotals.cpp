@@ -1,6 +1,7 @@
 #include "totals/yeartotals.h"
 
 #include "calendar/schooldaycount.h"
+#include "core/plandefaults.h"
 #include "totals/weektotals.h"
 
 void calculate(RivoYearTotal& year)
@@ -28,13 +29,13 @@ void full_calculate(RivoYearTotal& year, const TimeCredit& strTimeCredit)
     full_calculate(year, strTimeCredit, basicCatalogue());
 }
 
-void assignDaysToTerms(RivoYearTotal& result, RivoDayTime& head, const QDate& until)
+void assignDaysToTerms(RivoYearTotal& result, const RivoDayTime& head, const QDate& until)
 {
     const auto terms = result.terms();
     for (RivoSeasonTotal* term : terms)
         if (term)
             term->objFirstDay = nullptr;
-    for (RivoDayTime* day = head.objNextDay.get(); day; day = day->objNextDay.get()) {
+    for (const RivoDayTime* day = head.objNextDay.get(); day; day = day->objNextDay.get()) {
         if (day->boolNowPlanning || (until.isValid() && day->dateThisDay > until))
             continue;
         RivoSeasonTotal* term = terms[static_cast<std::size_t>(termOfMonth(day->dateThisDay.month()) - 1)];
@@ -46,8 +47,10 @@ void assignDaysToTerms(RivoYearTotal& result, RivoDayTime& head, const QDate& un
     }
 }
 
-void computeYearResult(AppState& state)
+RivoYearTotal yearResult(const Plan& plan, const QDate& until)
 {
-    assignDaysToTerms(*state.objYearResult, *state.objDayChain);
-    full_calculate(*state.objYearResult, state.strTimeCredit, state.catalogue());
+    RivoYearTotal result = std::move(*makeYearWithTerms());
+    assignDaysToTerms(result, *plan.objDayChain, until);
+    full_calculate(result, plan.strTimeCredit, plan.catalogue());
+    return result;
 }

@@ -1,7 +1,8 @@
-// Year totals as the sum of three terms, and the assignment of registered days to terms by month.
+// Year totals as the sum of three terms, the assignment of registered days to terms by month, and
+// the results of a plan's year.
 #pragma once
 
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "core/rivoyeartotal.h"
 
 // The year's fields from its terms as they stand; subtotals from the summed subject fields.
@@ -14,7 +15,8 @@ void full_calculate(RivoYearTotal& year, const TimeCredit& strTimeCredit);
 
 // Points each term's range at its registered days: April–July, August–December, January–March.
 // With a valid `until`, days after it are left out.
-void assignDaysToTerms(RivoYearTotal& result, RivoDayTime& head, const QDate& until = {});
+void assignDaysToTerms(RivoYearTotal& result, const RivoDayTime& head, const QDate& until = {});
 
-// The results of the year from the recorded days: assignment, terms, year.
-void computeYearResult(AppState& state);
+// The results (実績) of the plan's year, objYearResult: three terms over the registered days and the
+// year their sum; with a valid `until`, of the days up to it.
+RivoYearTotal yearResult(const Plan& plan, const QDate& until = {});

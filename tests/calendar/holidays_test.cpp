@@ -103,10 +103,8 @@ TEST(NationalHolidays, MatchTheCalendarOfEachYear)
     };
     for (const auto& c : cases) {
         const HolidayRules r = rulesFor(c.year);
-        for (std::size_t i = 0; i < 14; ++i) {
+        for (std::size_t i = 0; i < 14; ++i)
             EXPECT_EQ(r.holidayDate[i], c.dates[i]) << c.year << " entry " << i;
-            EXPECT_EQ(r.holidayDay[i], c.dates[i].dayOfYear()) << c.year << " entry " << i;
-        }
     }
 }
 
@@ -187,10 +185,8 @@ TEST(NationalHolidays, EntriesFollowTheLawOfLaterYears)
     for (const auto& c : cases) {
         const HolidayRules r =
             computeHolidayRules(c.year, initialHolidayBoxes(c.year), SaturdayRule::AllOff, {});
-        for (std::size_t i = 0; i < 14; ++i) {
+        for (std::size_t i = 0; i < 14; ++i)
             EXPECT_EQ(r.holidayDate[i], c.dates[i]) << c.year << " entry " << i;
-            EXPECT_EQ(r.holidayDay[i], c.dates[i].dayOfYear()) << c.year << " entry " << i;
-        }
         EXPECT_EQ(r.dateSportsDay, c.sportsDay) << c.year;
     }
 }
@@ -244,25 +240,22 @@ TEST(HolidayRules, AnEmptyBoxKeepsTheDateStoredBefore)
 
 TEST(HolidayRules, ApplyingTwiceGivesTheSameStateAndKeepsAddedDaysOff)
 {
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = 2004;
     s.intHolidayCount = 16;
     s.dateHoliday[14] = {2004, 6, 1};
-    s.intHoliday[14] = 153;
     s.dateHoliday[15] = {2004, 10, 1};
-    s.intHoliday[15] = 275;
     const HolidayRules r =
         computeHolidayRules(2004, initialHolidayBoxes(), SaturdayRule::AllOff, holidayRulesOf(s));
     applyHolidayRules(s, r);
-    const auto holidaysOnce = s.intHoliday;
+    const auto holidaysOnce = s.dateHoliday;
     applyHolidayRules(
         s, computeHolidayRules(2004, initialHolidayBoxes(), SaturdayRule::AllOff, holidayRulesOf(s)));
-    EXPECT_EQ(s.intHoliday, holidaysOnce);
+    EXPECT_EQ(s.dateHoliday, holidaysOnce);
     EXPECT_EQ(s.intHolidayCount, 16);
-    EXPECT_EQ(s.intHoliday[15], 275);
+    EXPECT_EQ(s.dateHoliday[15], QDate(2004, 10, 1));
     EXPECT_EQ(s.dateHoliday[4], QDate(2004, 7, 19));
-    EXPECT_EQ(s.intSportsDay, QDate(2004, 10, 11).dayOfYear());
-    EXPECT_EQ(s.intWinterTo, 7);
+    EXPECT_EQ(s.dateSportsDay, QDate(2004, 10, 11));
+    EXPECT_EQ(s.dateWinterTo, QDate(2005, 1, 7));
     EXPECT_TRUE(s.boolSatAllOff);
 }

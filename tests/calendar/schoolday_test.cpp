@@ -3,17 +3,16 @@
 #include "calendar/schoolday.h"
 #include "calendar/schooldaycount.h"
 #include "core/mirteerror.h"
-#include "core/plandefaults.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // School year 2001 with the usual vacations: 1–4 April, 20 July – 31 August, 25 December – 7 January,
-// 19–31 March.
-AppState year2001()
+// 19–31 March, and no Saturday off. The law's rest days of 2001 are days off too.
+Plan year2001()
 {
-    AppState s;
+    Plan s;
     s.intYear = 2001;
     s.dateSpringFrom = {2001, 4, 1};
     s.dateSpringTo = {2001, 4, 4};
@@ -23,7 +22,6 @@ AppState year2001()
     s.dateWinterTo = {2002, 1, 7};
     s.dateYearEndFrom = {2002, 3, 19};
     s.dateYearEndTo = {2002, 3, 31};
-    s.updateDayNumbers();
     return s;
 }
 
@@ -31,15 +29,15 @@ AppState year2001()
 
 TEST(IsSchoolDay, NoPlanMeansNoSchoolDay)
 {
-    const AppState s;
+    const Plan s;
     for (QDate d(2001, 4, 1); d < QDate(2002, 4, 1); d = d.addDays(1))
         ASSERT_FALSE(IsSchoolDay(s, d)) << d.toString(Qt::ISODate).toStdString();
 }
 
 TEST(IsSchoolDay, VacationsWrapOverNewYear)
 {
-    const AppState s = year2001();
-    EXPECT_TRUE(IsSchoolDay(s, {2001, 12, 24}));
+    const Plan s = year2001();
+    EXPECT_TRUE(IsSchoolDay(s, {2001, 12, 21}));
     for (QDate d : {QDate(2001, 12, 25), QDate(2001, 12, 31), QDate(2002, 1, 1), QDate(2002, 1, 7)})
         EXPECT_FALSE(IsSchoolDay(s, d)) << d.toString(Qt::ISODate).toStdString();
     EXPECT_TRUE(IsSchoolDay(s, {2002, 1, 8}));
@@ -52,15 +50,15 @@ TEST(IsSchoolDay, VacationsWrapOverNewYear)
 
 TEST(IsSchoolDay, SaturdayRules)
 {
-    AppState s = year2001();
-    // Saturdays of September–November 2001: 8 Sep (2nd), 15 (3rd), 22 (4th), 29 (5th), 6 Oct (1st), 13,
-    // 20, 27.
+    Plan s = year2001();
+    // Saturdays of September–December 2001: 8 Sep (2nd), 22 (4th), 29 (5th), 6 Oct (1st), 13, 20, 27,
+    // 1 Dec (1st), 15 (3rd). 15 September was 敬老の日.
     EXPECT_TRUE(IsSchoolDay(s, {2001, 9, 8})) << "no Saturday rule: every Saturday is a school day";
     s.boolSat2nd4thOff = true;
     const struct {
         QDate date;
         bool school;
-    } cases[] = {{{2001, 9, 8}, false},   {{2001, 9, 22}, false}, {{2001, 9, 15}, true},
+    } cases[] = {{{2001, 9, 8}, false},   {{2001, 9, 22}, false}, {{2001, 12, 15}, true},
                  {{2001, 9, 29}, true},   {{2001, 10, 6}, true},  {{2001, 10, 13}, false},
                  {{2001, 10, 27}, false}, {{2001, 12, 1}, true},  {{2001, 11, 10}, false},
                  {{2001, 11, 24}, false}};
@@ -68,20 +66,20 @@ TEST(IsSchoolDay, SaturdayRules)
         EXPECT_EQ(IsSchoolDay(s, c.date), c.school) << c.date.toString(Qt::ISODate).toStdString();
     s.boolSat2nd4thOff = false;
     s.boolSatAllOff = true;
-    EXPECT_FALSE(IsSchoolDay(s, {2001, 9, 15}));
-    EXPECT_TRUE(IsSchoolDay(s, {2001, 9, 14}));
+    EXPECT_FALSE(IsSchoolDay(s, {2001, 12, 15}));
+    EXPECT_TRUE(IsSchoolDay(s, {2001, 12, 14}));
 }
 
 TEST(IsSchoolDay, HolidayListUpToItsCount)
 {
-    AppState s = year2001();
-    s.intHoliday[0] = QDate(2001, 11, 23).dayOfYear();
-    s.intHoliday[1] = QDate(2001, 10, 10).dayOfYear();
+    Plan s = year2001();
+    s.dateHoliday[0] = QDate(2001, 11, 22);
+    s.dateHoliday[1] = QDate(2001, 10, 10);
     s.intHolidayCount = 1;
-    EXPECT_FALSE(IsSchoolDay(s, {2001, 11, 23}));
+    EXPECT_FALSE(IsSchoolDay(s, {2001, 11, 22}));
     EXPECT_TRUE(IsSchoolDay(s, {2001, 10, 10})) << "entries from the count on are ignored";
     s.intHolidayCount = 0;
-    EXPECT_TRUE(IsSchoolDay(s, {2001, 11, 23}));
+    EXPECT_TRUE(IsSchoolDay(s, {2001, 11, 22}));
     s.intHolidayCount = 2;
     EXPECT_FALSE(IsSchoolDay(s, {2001, 10, 10}));
 }
@@ -89,8 +87,7 @@ TEST(IsSchoolDay, HolidayListUpToItsCount)
 TEST(IsSchoolDay, TheLawsRestDaysBeyondTheFourteenEntries)
 {
     // School year 2009 with every Saturday off and no vacation in May or September.
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = 2009;
     applyHolidayRules(s, computeHolidayRules(2009, initialHolidayBoxes(2009), SaturdayRule::AllOff, {}));
     EXPECT_FALSE(IsSchoolDay(s, {2009, 9, 22})) << "国民の休日";
@@ -111,8 +108,14 @@ TEST(IsSchoolDay, TheLawsRestDaysBeyondTheFourteenEntries)
 
     // Without a year of the law nothing is added.
     s.intYear = 1999;
-    updateLawRestDays(s);
-    EXPECT_TRUE(s.lawRestDays.empty());
+    EXPECT_TRUE(lawRestDays(s).empty());
+}
+
+TEST(IsSchoolDay, DayNumbersFollowTheirDates)
+{
+    EXPECT_EQ(dayNumber(QDate(2001, 12, 25)), 359);
+    EXPECT_EQ(dayNumber(QDate(2002, 1, 7)), 7);
+    EXPECT_EQ(dayNumber(zeroDate()), 0) << "an unset date has no day number";
 }
 
 TEST(SchoolYearDate, MonthsOneToThreeBelongToTheNextYear)
@@ -139,15 +142,18 @@ TEST(SchoolYearDate, RejectsWhatIsNoDate)
 
 TEST(CountSchoolDays, CountsEachTermByMonth)
 {
-    AppState s = year2001();
+    Plan s = year2001();
+    s.intHolidayCount = 0;
     const SchoolDayCounts c = countSchoolDays(s);
-    // Term 1: 5 April – 19 July 2001 without Sundays; every Saturday is a school day here.
+    // Term 1: 5 April – 19 July 2001 without Sundays (every Saturday is a school day here) and the
+    // law's rest days 30 April (振替休日), 3, 4 and 5 May.
     int term1 = 0;
     for (QDate d(2001, 4, 5); d <= QDate(2001, 7, 19); d = d.addDays(1))
         term1 += d.dayOfWeek() != 7;
+    term1 -= 4;
     EXPECT_EQ(c.term1, term1);
     EXPECT_EQ(c.year, c.term1 + c.term2 + c.term3);
-    s.intHoliday[0] = QDate(2001, 5, 1).dayOfYear();
+    s.dateHoliday[0] = QDate(2001, 5, 1);
     s.intHolidayCount = 1;
     EXPECT_EQ(countSchoolDays(s).term1, term1 - 1);
     EXPECT_EQ(countSchoolDays(s).term2, c.term2);

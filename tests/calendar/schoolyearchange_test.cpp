@@ -2,6 +2,7 @@
 // the year is the 2027 school year's. The 2027 dates are those of the calendar and the holiday law.
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
+#include "calendar/schooldaycount.h"
 #include "calendar/schoolyearchange.h"
 #include "core/plandefaults.h"
 
@@ -12,14 +13,12 @@ namespace {
 
 // A plan of 2026 as the wizard leaves it: the initial vacations, every Saturday off, one day off
 // picked on the calendar and four Mondays with three periods of 国語 registered (12 hours).
-AppState planOf2026()
+Plan planOf2026()
 {
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = 2026;
     applyHolidayRules(s, computeHolidayRules(2026, initialHolidayBoxes(2026), SaturdayRule::AllOff, {}));
     s.dateHoliday[14] = QDate(2026, 10, 30);
-    s.intHoliday[14] = static_cast<std::int16_t>(QDate(2026, 10, 30).dayOfYear());
     s.intHolidayCount = 15;
     for (const QDate& monday :
          {QDate(2026, 11, 16), QDate(2026, 11, 30), QDate(2026, 12, 7), QDate(2026, 12, 14)})
@@ -32,21 +31,20 @@ AppState planOf2026()
 
 TEST(SchoolYearChange, SaysWhatWouldGo)
 {
-    const AppState s = planOf2026();
+    const Plan s = planOf2026();
     const SchoolYearLoss loss = schoolYearLoss(s, 2027);
     EXPECT_EQ(loss.recordedDays, 4);
     EXPECT_EQ(loss.daysOff, 1);
     EXPECT_TRUE(loss.subjects.empty()) << "2027 has every subject of 2026";
     EXPECT_TRUE(schoolYearLoss(s, 2026).isEmpty()) << "the year the plan has";
 
-    AppState fresh;
-    InitPlanDefaults(fresh);
+    const Plan fresh;
     EXPECT_TRUE(schoolYearLoss(fresh, 2026).isEmpty()) << "a new plan has nothing of a year yet";
 }
 
 TEST(SchoolYearChange, ThePlansDaysBelongToItsNewYear)
 {
-    AppState s = planOf2026();
+    Plan s = planOf2026();
     changeSchoolYear(s, 2027);
     EXPECT_EQ(s.intYear, 2027);
     EXPECT_EQ(countDays(*s.objDayChain), 0) << "no day of 2026 comes along as a day of 2027";
@@ -68,10 +66,8 @@ TEST(SchoolYearChange, ThePlansDaysBelongToItsNewYear)
                                             {2028, 1, 10},
                                             {2028, 2, 11},
                                             {2028, 3, 20}}};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(s.dateHoliday[i], entries[i]) << "entry " << i;
-        EXPECT_EQ(s.intHoliday[i], entries[i].dayOfYear()) << "entry " << i;
-    }
     // The vacations keep their days of the month; the equinoxes are the new year's.
     EXPECT_EQ(s.dateSpringFrom, QDate(2027, 4, 1));
     EXPECT_EQ(s.dateSpringTo, QDate(2027, 4, 4));
@@ -83,7 +79,6 @@ TEST(SchoolYearChange, ThePlansDaysBelongToItsNewYear)
     EXPECT_EQ(s.dateYearEndTo, QDate(2028, 3, 31));
     EXPECT_EQ(s.dateAutumnEquinox, QDate(2027, 9, 23));
     EXPECT_EQ(s.dateVernalEquinox, QDate(2028, 3, 20));
-    EXPECT_EQ(s.intSummerFrom, QDate(2027, 7, 20).dayOfYear());
     EXPECT_TRUE(s.boolSatAllOff);
 
     // 6 May was 2026's substitute holiday (day 126), 30 October its picked day off: in 2027 both
@@ -94,18 +89,18 @@ TEST(SchoolYearChange, ThePlansDaysBelongToItsNewYear)
     EXPECT_TRUE(IsSchoolDay(s, QDate(2027, 9, 22))) << "2026's 国民の休日 is no rest day in 2027";
     EXPECT_FALSE(IsSchoolDay(s, QDate(2027, 5, 3)));
     // School days counted by hand: term 1 71, term 2 78, term 3 47.
-    EXPECT_EQ(s.intSchoolDays1, 71);
-    EXPECT_EQ(s.intSchoolDays2, 78);
-    EXPECT_EQ(s.intSchoolDays3, 47);
-    EXPECT_EQ(s.intSchoolDaysYear, 196);
+    const SchoolDayCounts counts = countSchoolDays(s);
+    EXPECT_EQ(counts.term1, 71);
+    EXPECT_EQ(counts.term2, 78);
+    EXPECT_EQ(counts.term3, 47);
+    EXPECT_EQ(counts.year, 196);
     // What does not depend on the year stays.
     EXPECT_EQ((*s.objYearBase)[Field::kokugo], 525);
 }
 
 TEST(SchoolYearChange, HoursOfASubjectTheNewYearLacksGo)
 {
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = 2020;
     (*s.objYearBase)[Field::gaikokugo] = 210;
     (*s.objYearBase)[Field::kokugo] = 30;
@@ -130,12 +125,12 @@ TEST(SchoolYearChange, HoursOfASubjectTheNewYearLacksGo)
 
 TEST(SchoolYearChange, RulesNeverStoredAreLeftToTheHolidayRulesPage)
 {
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = 2026;
     changeSchoolYear(s, 2027);
     EXPECT_EQ(s.intYear, 2027);
     EXPECT_TRUE(isZeroDate(s.dateSpringTo));
-    EXPECT_TRUE(std::binary_search(s.lawRestDays.begin(), s.lawRestDays.end(), QDate(2027, 5, 3)));
-    EXPECT_FALSE(std::binary_search(s.lawRestDays.begin(), s.lawRestDays.end(), QDate(2026, 5, 6)));
+    const std::vector<QDate> restDays = lawRestDays(s);
+    EXPECT_TRUE(std::binary_search(restDays.begin(), restDays.end(), QDate(2027, 5, 3)));
+    EXPECT_FALSE(std::binary_search(restDays.begin(), restDays.end(), QDate(2026, 5, 6)));
 }

@@ -29,7 +29,7 @@ QByteArray readFile(const QString& path)
 
 class Cli : public ::testing::Test {
 protected:
-    QString save(const AppState& plan, const QString& name)
+    QString save(const Plan& plan, const QString& name)
     {
         const QString path = m_dir.filePath(name);
         QFile f(path);
@@ -50,9 +50,9 @@ protected:
 
 // School year 2001, grade 3, no Saturday off by rule; a timetable whose week is easy to add up:
 // 国 23, 社 3, 算 12, 理 6, 音 8, 図 6, 体 9, 総 9, 道 3, 学 4 units.
-AppState tallyPlan()
+Plan tallyPlan()
 {
-    AppState s = makePlan(2001, 3);
+    Plan s = plainPlan(2001, 3);
     setTimetable(s, {u"学国算国体音　"_s, u"国国算理音図　"_s, u"　国社算体道　"_s, u"　国算理図総　"_s,
                      u"国国総体音総　"_s, u"　国学　　　　"_s});
     auto terms = s.objYearPlan->terms();
@@ -282,7 +282,7 @@ TEST_F(Cli, TallyOfAWeekWithCutSpareAndWithdrawnPeriods)
 
 TEST_F(Cli, TallyWeeksClippedAtTheEndsOfTheSchoolYear)
 {
-    AppState s = makePlan(2003, 3);
+    Plan s = plainPlan(2003, 3);
     setTimetable(s, {u"　国　　　　　"_s, u"　国　　　　　"_s, u"　国　　　　　"_s, u"　国　　　　　"_s,
                      u"　国　　　　　"_s, u"　国　　　　　"_s});
     addDay(s, QDate(2003, 4, 5), u"　国　　　　　"_s);
@@ -326,7 +326,7 @@ TEST_F(Cli, TallyWeeksClippedAtTheEndsOfTheSchoolYear)
 
 TEST_F(Cli, TallyDifferenceBeyondSixteenBitsIsNull)
 {
-    AppState s = tallyPlan();
+    Plan s = tallyPlan();
     s.objYearPlan->terms()[1]->kokugo = -32768;
     calculate(*s.objYearPlan);
     const CliRun r = cli({u"tally"_s, save(s, u"far.rv"_s), u"--date"_s, u"2001-10-15"_s, u"--json"_s});
@@ -344,7 +344,7 @@ TEST_F(Cli, ProjectionAndSchoolDaysOfAHandCountedYear)
 {
     // School year 2001 with the initial vacations and every Saturday a school day: 14, 14 and 8
     // school Mondays, 14, 15 and 10 school Saturdays.
-    AppState s = makePlan(2001, 3);
+    Plan s = plainPlan(2001, 3);
     setTimetable(s, {u"　国　　　　　"_s, QString(), QString(), QString(), QString(), u"　切予　　　　"_s});
     const QString file = save(s, u"projection.rv"_s);
 
@@ -648,10 +648,10 @@ namespace {
 
 // Grade 5 of 2024 (Monday 1333330, Tuesday 1333331): Monday 15 April 国外算体理 in periods 1–5,
 // Tuesday 16 April 外外算体理社 in periods 1–6, the last of one unit.
-AppState plan2024()
+Plan plan2024()
 {
     const QString e = QString(QChar(0x3000));
-    AppState s = makePlan(2024, 5);
+    Plan s = plainPlan(2024, 5);
     s.objYearBase->kokugo = 525;
     s.objYearBase->gaikokugo = 210;
     s.objYearBase->recomputeSubtotals();
@@ -694,7 +694,7 @@ TEST_F(Cli, TallyOf2024CountsForeignLanguageInsideTheSubjectSubtotal)
 
 TEST_F(Cli, PlanOf2005HasNoLaterSubjectInItsTally)
 {
-    AppState s = makePlan(2005, 5);
+    Plan s = plainPlan(2005, 5);
     const CliRun r = cli({u"tally"_s, save(s, u"p.rv"_s), u"--json"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_FALSE(r.out.contains(u"gaikokugo"_s));
@@ -733,11 +733,11 @@ TEST_F(Cli, StandardComparesBasePlanAndActualWithTheGrade)
     EXPECT_TRUE(text.out.contains(u"標準に足りない時数（計画）　945.0"_s)) << text.out.toStdString();
 
     // The 1989 course for 2001; no grade, no standard.
-    const CliRun old = cli({u"standard"_s, save(makePlan(2001, 4), u"o.rv"_s), u"--json"_s});
+    const CliRun old = cli({u"standard"_s, save(plainPlan(2001, 4), u"o.rv"_s), u"--json"_s});
     ASSERT_EQ(old.exitCode, 0);
     EXPECT_EQ(old.json().object()[u"course"_s].toString(), u"1989"_s);
     EXPECT_EQ(field(old.json().object()[u"total"_s], "standard"), 3045);
-    AppState noGrade = makePlan(2001, 4);
+    Plan noGrade = plainPlan(2001, 4);
     noGrade.intGrade = 0;
     EXPECT_EQ(cli({u"standard"_s, save(noGrade, u"n.rv"_s)}).exitCode, 1);
 }

@@ -1,20 +1,14 @@
 // Runs mirte-cli, or another program, as a script would, and keeps what it wrote.
 #pragma once
 
+#include "printto.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 struct CliRun {
     int exitCode = -1; // -1 when the program crashed or did not end

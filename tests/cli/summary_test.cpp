@@ -22,13 +22,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Periods 1 to 4 of every weekday last 45 minutes (3 units); 0, 5 and 6 are not held.
-void evenPeriods(AppState& s)
+void evenPeriods(Plan& s)
 {
     for (QString& lengths : s.strTimeCredit)
         lengths = u"0333300"_s;
 }
 
-void planTerms(AppState& s, Field field, Units perTerm)
+void planTerms(Plan& s, Field field, Units perTerm)
 {
     for (RivoSeasonTotal* t : s.objYearPlan->terms()) {
         (*t)[field] = perTerm;
@@ -37,9 +37,9 @@ void planTerms(AppState& s, Field field, Units perTerm)
     calculate(*s.objYearPlan);
 }
 
-AppState classPlan(int year, int grade, const QString& cls, const QString& teacher)
+Plan classPlan(int year, int grade, const QString& cls, const QString& teacher)
 {
-    AppState s = makePlan(year, grade);
+    Plan s = plainPlan(year, grade);
     s.strClass = cls;
     s.strTeacher = teacher;
     evenPeriods(s);
@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         // 平成17年度 3年2組: 国語 and 算数 planned; days before, on and after 31 October.
-        AppState a = classPlan(2005, 3, u"2"_s, u"佐藤 一郎"_s);
+        Plan a = classPlan(2005, 3, u"2"_s, u"佐藤 一郎"_s);
         planTerms(a, Field::kokugo, 100);
         planTerms(a, Field::sannsuu, 50);
         addDay(a, QDate(2005, 4, 11), u"　国国算体　　"_s);
@@ -60,13 +60,13 @@ protected:
         fileA = save(a, u"3-2.rv"_s);
 
         // 1年1組: one registered day and one withdrawn.
-        AppState b = classPlan(2005, 1, u"1"_s, u"鈴木"_s);
+        Plan b = classPlan(2005, 1, u"1"_s, u"鈴木"_s);
         addDay(b, QDate(2005, 6, 6), u"　生生音学　　"_s);
         addDay(b, QDate(2005, 6, 7), u"　国国国国　　"_s, {}, true);
         fileB = save(b, u"1-1.rv"_s);
 
         // 3年10組 comes after 3年2組; its only day lies in March.
-        AppState c = classPlan(2005, 3, u"10"_s, u"田中"_s);
+        Plan c = classPlan(2005, 3, u"10"_s, u"田中"_s);
         addDay(c, QDate(2006, 3, 1), u"　理理　　　　"_s);
         fileC = save(c, u"3-10.rv"_s);
 
@@ -74,7 +74,7 @@ protected:
         fileD = save(classPlan(2005, 6, u"1"_s, u"松本 \"ゆき\", 副担任"_s), u"6-1.rv"_s);
 
         // The year before: 平成16年度 5年1組.
-        AppState e = classPlan(2004, 5, u"1"_s, u"高橋"_s);
+        Plan e = classPlan(2004, 5, u"1"_s, u"高橋"_s);
         addDay(e, QDate(2004, 5, 10), u"　家家　　　　"_s);
         fileE = save(e, u"5-1-2004.rv"_s);
 
@@ -84,7 +84,7 @@ protected:
         fileBad = save(lines.join('\n'), u"damaged.rv"_s);
     }
 
-    QString save(const AppState& plan, const QString& name) { return save(serializePlan(plan), name); }
+    QString save(const Plan& plan, const QString& name) { return save(serializePlan(plan), name); }
     QString save(const QByteArray& bytes, const QString& name)
     {
         const QString path = m_dir.filePath(name);
@@ -465,7 +465,7 @@ TEST_F(Summary, LaterSubjectsCountOnlyInTheSchoolYearsThatHaveThem)
 {
     // 令和6年度 5年1組: 外国語 70 hours planned (70 units a term), two periods of it registered on
     // Monday 15 April, one of 外国語活動 typed although grade 5 has none since 2020.
-    AppState later = classPlan(2024, 5, u"1"_s, u"山本"_s);
+    Plan later = classPlan(2024, 5, u"1"_s, u"山本"_s);
     planTerms(later, Field::gaikokugo, 70);
     addDay(later, QDate(2024, 4, 15), u"　外外国英　　"_s);
     const QString fileLater = save(later, u"5-1-2024.rv"_s);
@@ -529,7 +529,7 @@ TEST_F(Summary, MinutesAddUpInASpreadsheet)
     // 令和8年度 4年2組. Plan per term: 国語 80 units (26.2), 社会 29 (9.2), 算数 50 (16.2),
     // 理科 31 (10.1), 体育 34 (11.1): the hour text of the term's 教科小計 says 74.2 (224 units,
     // 3360 minutes) where the decimals add up to 73.8.
-    AppState plan = classPlan(2026, 4, u"2"_s, u"佐藤 花子"_s);
+    Plan plan = classPlan(2026, 4, u"2"_s, u"佐藤 花子"_s);
     planTerms(plan, Field::kokugo, 80);
     planTerms(plan, Field::syakai, 29);
     planTerms(plan, Field::sannsuu, 50);

@@ -1,5 +1,5 @@
 // The list of recorded days and the defaults a plan starts from.
-#include "core/appstate.h"
+#include "core/plan.h"
 #include "core/plandefaults.h"
 
 #include <gtest/gtest.h>
@@ -81,16 +81,14 @@ TEST(RivoDayTime, ReleasesAVeryLongListWithoutRecursion)
     SUCCEED();
 }
 
-TEST(PlanDefaults, StartUpStateHasTheBlankStructures)
+TEST(PlanDefaults, NewPlanHasTheBlankStructures)
 {
-    AppState s;
-    InitPlanDefaults(s);
-    EXPECT_TRUE(s.boolStartWizard);
-    EXPECT_FALSE(s.boolCalendarShown);
+    const Plan s;
+    EXPECT_EQ(s.intYear, 0);
     for (int d = 0; d < 6; ++d)
         EXPECT_TRUE(s.strTimeCredit[static_cast<std::size_t>(d)].isEmpty());
     EXPECT_EQ(s.intHolidayCount, 14);
-    EXPECT_TRUE(std::all_of(s.intHoliday.begin(), s.intHoliday.end(), [](auto v) { return v == 0; }));
+    EXPECT_TRUE(std::all_of(s.dateHoliday.begin(), s.dateHoliday.end(), isZeroDate));
     EXPECT_EQ(countDays(*s.objDayChain), 0);
 
     const RivoWeekTotal& week = *s.objWeekTimetable;
@@ -105,13 +103,11 @@ TEST(PlanDefaults, StartUpStateHasTheBlankStructures)
     EXPECT_EQ(n, 6);
     EXPECT_EQ(week.objLastDay->intWeekName, 6);
 
-    for (const RivoYearTotal* year : {s.objYearResult.get(), s.objYearPlan.get()}) {
-        const auto terms = year->terms();
-        EXPECT_TRUE(terms[0] && terms[1] && terms[2]);
-        EXPECT_FALSE(terms[2]->objNextSeason);
-    }
+    const auto terms = s.objYearPlan->terms();
+    EXPECT_TRUE(terms[0] && terms[1] && terms[2]);
+    EXPECT_FALSE(terms[2]->objNextSeason);
     EXPECT_FALSE(s.objYearBase->objFirstSeason);
-    EXPECT_EQ(s.strDefaultTimeCredit[5][1], QStringLiteral("1333331"));
+    EXPECT_EQ(defaultTimeCredit(6)[1], QStringLiteral("1333331"));
     EXPECT_EQ(defaultTimeCredit(1)[0], QStringLiteral("1333320"));
     EXPECT_EQ(defaultTimeCredit(6),
               (std::array<QString, 6>{"1333330", "1333331", "1333330", "0333330", "1333331", "0330000"}));
@@ -119,33 +115,20 @@ TEST(PlanDefaults, StartUpStateHasTheBlankStructures)
 
 TEST(PlanDefaults, ResettingWeekTablesKeepsIdentityAndCalendarRules)
 {
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = 2001;
     s.strClass = QStringLiteral("2");
     s.intHolidayCount = 20;
-    s.intHoliday[15] = 200;
+    s.dateHoliday[15] = QDate(2001, 7, 19);
     s.strTimeCredit[0] = QStringLiteral("1333320");
     s.objDayChain->appendDay(day({2001, 5, 1}));
-    s.boolStartWizard = false;
     SetDefaultWeekTables(s);
     SetDefaultYearPlans(s);
     EXPECT_EQ(s.intYear, 2001);
     EXPECT_EQ(s.strClass, QStringLiteral("2"));
     EXPECT_EQ(s.intHolidayCount, 14);
-    EXPECT_EQ(s.intHoliday[15], 200) << "the lists themselves stay; only the count is cut back";
+    EXPECT_EQ(s.dateHoliday[15], QDate(2001, 7, 19))
+        << "the lists themselves stay; only the count is cut back";
     EXPECT_TRUE(s.strTimeCredit[0].isEmpty());
     EXPECT_EQ(countDays(*s.objDayChain), 0);
-    EXPECT_FALSE(s.boolStartWizard) << "closing a plan does not bring the start page back";
-}
-
-TEST(AppState, DayNumbersFollowTheirDates)
-{
-    AppState s;
-    s.dateWinterFrom = QDate(2001, 12, 25);
-    s.dateWinterTo = QDate(2002, 1, 7);
-    s.updateDayNumbers();
-    EXPECT_EQ(s.intWinterFrom, 359);
-    EXPECT_EQ(s.intWinterTo, 7);
-    EXPECT_EQ(s.intSpringFrom, 0) << "an unset date has no day number";
 }

@@ -10,6 +10,7 @@
 #include "platform/recordingprinter.h"
 #include "scripteddialogs.h"
 #include "totals/tally.h"
+#include "totals/yeartotals.h"
 #include "ui/main/frmmain.h"
 #include "ui/wizard/wizard.h"
 
@@ -222,7 +223,7 @@ void WholeProgram::walkTheWizard()
 TEST_F(WholeProgram, ATeachersYearFromStartToPrintedSheets)
 {
     program.Main();
-    AppState& state = program.state();
+    const Plan& state = program.document().plan();
     frmMain* main = program.mainWindow();
     ASSERT_TRUE(program.wizard().page(Step::Start)->isVisible());
 
@@ -298,20 +299,20 @@ TEST_F(WholeProgram, ATeachersYearFromStartToPrintedSheets)
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("3-2.bak"))));
     const QByteArray saved = contentOf(file);
-    const UnitCounts yearResult = *state.objYearResult;
+    const UnitCounts result = yearResult(state);
 
     // Close, without saving again: the empty plan of the same year.
     dialogs.answerMessage(Dialogs::Answer::No);
     menu("mnuFileClose");
     EXPECT_EQ(countDays(*state.objDayChain), 0);
-    EXPECT_TRUE(state.strFileName.isEmpty());
+    EXPECT_TRUE(program.document().fileName().isEmpty());
     EXPECT_TRUE(inMain<QAction>(QStringLiteral("mnuFileOpen"))->isVisible());
 
     // Open it again: the same plan, byte for byte when written once more.
     dialogs.answerMessage(Dialogs::Answer::No);
     dialogs.answerOpenFile(file);
     menu("mnuFileOpen");
-    EXPECT_EQ(state.strFileName, file);
+    EXPECT_EQ(program.document().fileName(), file);
     EXPECT_TRUE(inMain<QAction>(QStringLiteral("mnuFileSave"))->isVisible());
     EXPECT_EQ(state.strTeacher, QStringLiteral("山本"));
     EXPECT_EQ(state.dateHoliday[14], QDate(2001, 6, 15));
@@ -320,7 +321,7 @@ TEST_F(WholeProgram, ATeachersYearFromStartToPrintedSheets)
     EXPECT_EQ(inMain<QComboBox>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("遠足"));
     EXPECT_EQ(period("cmdMon", 3)->text(), QStringLiteral("算数"));
     const Tally reopened = computeTally(state, QDate(2001, 10, 17));
-    EXPECT_TRUE(state.objYearResult->sameCounts(yearResult));
+    EXPECT_TRUE(yearResult(state).sameCounts(result));
     EXPECT_EQ(reopened.year.actual[Field::kokugo], 10);
     menu("mnuFileSave");
     EXPECT_EQ(contentOf(file), saved);
@@ -341,7 +342,6 @@ TEST_F(WholeProgram, ATeachersYearFromStartToPrintedSheets)
     EXPECT_EQ(year.documentsEnded(), 1);
     EXPECT_NE(year.findText(QStringLiteral("担任　（山本）")), nullptr);
     const SchoolDayCounts days = countSchoolDays(state);
-    EXPECT_EQ(state.intSchoolDaysYear, days.year);
     EXPECT_NE(year.findText(QStringLiteral("授業日数　 %1日").arg(days.year)), nullptr) << days.year;
     // Each initial once in the sheet's column headings, then in the registered days' cells: 算
     // twice on the 15th, and nothing of the withdrawn Monday.

@@ -2,7 +2,7 @@
 // period cells, and a day that holds a subject off the palette.
 #include "layoutchecks.h"
 #include "mainwindowfixture.h"
-#include "planfixture.h"
+#include "planbuilder.h"
 #include "ui/main/periodbutton.h"
 #include "ui/main/subjectframe.h"
 
@@ -20,9 +20,9 @@ class LaterPlanWindow : public MainWindowTest {
 protected:
     void open(int grade)
     {
-        makePlan(state, 2026);
+        state = timetablePlan(2026);
         state.intGrade = std::int16_t(grade);
-        state.objWeekTimetable->objFirstDay->strSubject = QStringLiteral("　英国算　　　");
+        timetableDay(state, 1).strSubject = QStringLiteral("　英国算　　　");
         MainWindowTest::open();
         pick(kMonday);
     }
@@ -65,7 +65,7 @@ TEST_F(LaterPlanWindow, TheGradeIsOfferedTheSubjectsOfItsStandardHours)
     // picked that grade 5 is not offered is no longer stamped.
     click(palette(kKatsudou));
     ASSERT_EQ(child<SubjectFrame>(QStringLiteral("fraSubject"))->tag(), QStringLiteral("外国語活動"));
-    state.intGrade = 5;
+    document.storeClass(2026, 5, plan().strClass, plan().strTeacher);
     window->Form_Activate();
     EXPECT_EQ(shownPalette(),
               QStringList({"総合", "国語", "社会", "算数", "理科", "音楽", "図工", "家庭", "体育", "外国語",
@@ -75,7 +75,7 @@ TEST_F(LaterPlanWindow, TheGradeIsOfferedTheSubjectsOfItsStandardHours)
 
 TEST_F(LaterPlanWindow, ADayHoldingASubjectOffThePaletteStillShowsAndKeepsIt)
 {
-    makePlan(state, 2026);
+    state = timetablePlan(2026);
     addDay(state, kMonday, QStringLiteral("　家国　　　　")); // registered while the class was in grade 5
     state.intGrade = 4;
     MainWindowTest::open();
@@ -89,7 +89,7 @@ TEST_F(LaterPlanWindow, ADayHoldingASubjectOffThePaletteStillShowsAndKeepsIt)
     click(palette(kKokugo));
     click(period(0, 2)); // 国語 again: taken off
     click(command(0));
-    const RivoDayTime* day = recordOf(state, kMonday);
+    const RivoDayTime* day = recordOf(plan(), kMonday);
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->strSubject, QStringLiteral("　家　　　　　"));
 }
@@ -114,7 +114,7 @@ TEST_F(LaterPlanWindow, ForeignLanguageActivityIsWrittenShortInItsCell)
     click(monday(3));
     EXPECT_EQ(monday(3)->shownText(), QStringLiteral("外活"));
     click(command(0));
-    EXPECT_EQ(recordOf(state, kMonday)->strSubject, QStringLiteral("　英国英　　　"));
+    EXPECT_EQ(recordOf(plan(), kMonday)->strSubject, QStringLiteral("　英国英　　　"));
     click(command(0));
     click(monday(3));
     EXPECT_EQ(monday(3)->text(), QString());
@@ -123,7 +123,7 @@ TEST_F(LaterPlanWindow, ForeignLanguageActivityIsWrittenShortInItsCell)
 // A plan of 2005 has no short forms: every period shows its subject's name as it is.
 TEST_F(LaterPlanWindow, BasicPlansShowEveryNameWhole)
 {
-    makePlan(state, 2005);
+    state = timetablePlan(2005);
     MainWindowTest::open();
     pick(QDate(2005, 6, 6));
     for (int i = 0; i < 16; ++i) {

@@ -30,9 +30,21 @@ MainWindowTest::~MainWindowTest()
 
 void MainWindowTest::open()
 {
-    window = std::make_unique<frmMain>(state, services, wizard);
+    window.reset();
+    document.restore(std::move(state), fileName);
+    state = Plan();
+    window = std::make_unique<frmMain>(document, services, wizard);
+    window->setStartWizard(startWizard);
     window->Form_Load();
     activation.show(window.get());
+}
+
+void MainWindowTest::storeLengths(int weekday, const QString& lengths)
+{
+    std::array<QString, 6> all;
+    std::copy_n(plan().strTimeCredit.begin(), all.size(), all.begin());
+    all[std::size_t(weekday)] = lengths;
+    document.storePeriodLengths(all);
 }
 
 MonthCalendar* MainWindowTest::calendar() const

@@ -2,8 +2,9 @@
 // memory; helpers find controls by their names and drive them as the teacher does.
 #pragma once
 
-#include "core/appstate.h"
 #include "core/clock.h"
+#include "document/plandocument.h"
+#include "planbuilder.h"
 #include "platform/lazyprinter.h"
 #include "platform/placementstore.h"
 #include "scripteddialogs.h"
@@ -38,8 +39,13 @@ protected:
     MainWindowTest();
     ~MainWindowTest() override;
 
-    // Creates, loads and shows the window as start-up does.
+    // Creates, loads and shows the window as start-up does, over the plan `state` as the test
+    // built it (the document holds it from then on).
     void open();
+    // The open plan.
+    const Plan& plan() const { return document.plan(); }
+    // The period lengths of a weekday (0 = Monday) changed as the period-length page stores them.
+    void storeLengths(int weekday, const QString& lengths);
 
     template <typename T> T* child(const QString& name) const
     {
@@ -63,13 +69,16 @@ protected:
     // Types text as an input method commits it, the way Japanese reaches a box.
     static void type(QWidget* box, const QString& text);
 
-    AppState state;
+    Plan state;
+    QString fileName;         // the file the plan of open() belongs to (none: a new plan)
+    bool startWizard = false; // whether open() lets the first activation open the start page
+    PlanDocument document;
     ScriptedDialogs dialogs;
     FixedClock clock{QDateTime(QDate(2001, 10, 17), QTime(9, 0))};
     MemoryPlacement placement;
     LazyPrinter printer;
     WindowActivation activation;
     Services services;
-    Wizard wizard{state, services};
+    Wizard wizard{document, services};
     std::unique_ptr<frmMain> window;
 };

@@ -2,10 +2,9 @@
 // asked about saving, the backup of save as, and the windows the menus open.
 #include "calendar/dates.h"
 #include "core/mirteerror.h"
-#include "core/plandefaults.h"
 #include "mainwindowfixture.h"
+#include "planbuilder.h"
 #include "planfile/planfile.h"
-#include "planfixture.h"
 #include "platform/monthcalendar.h"
 #include "ui/help/helpwindow.h"
 
@@ -53,12 +52,10 @@ QWidget* topLevel(const QString& name)
 // Another plan than the fixture's, saved to a file: school year 2002 with one recorded day.
 void savePlanFileOf2002(const QString& path)
 {
-    AppState other;
-    makePlan(other, 2002);
+    Plan other = timetablePlan(2002);
     other.strClass = QStringLiteral("3");
     addDay(other, QDate(2002, 6, 3), QStringLiteral("　体体体体体　"), QStringLiteral("運動会"));
-    other.strFileName = path;
-    ASSERT_EQ(SavePlanFile(other), SaveResult::Saved);
+    ASSERT_EQ(SavePlanFile(other, path), SaveResult::Saved);
 }
 } // namespace
 
@@ -72,7 +69,7 @@ protected:
     // A plan open in the window, with two recorded days.
     void openPlan()
     {
-        makePlan(state, 2001);
+        state = timetablePlan(2001);
         addDay(state, QDate(2001, 10, 15), QStringLiteral("　国算理音体　"), QStringLiteral("遠足"));
         addDay(state, QDate(2001, 10, 16), QStringLiteral("　国算音図図　"));
         open();
@@ -83,13 +80,11 @@ protected:
 
 TEST_F(MenusTest, CloseWithNoShowsTheEmptyWeekOfFirstAprilOfTheSameYear)
 {
-    makePlan(state, 2002); // 1 April 2002 is a Monday
+    state = timetablePlan(2002); // 1 April 2002 is a Monday
     state.dateSpringTo = QDate(2002, 4, 1);
-    state.updateDayNumbers();
     addDay(state, QDate(2002, 4, 2), QStringLiteral("　国国国国国　"));
-    state.strFileName = path(QStringLiteral("2-2.rv"));
+    fileName = path(QStringLiteral("2-2.rv"));
     state.dateHoliday[14] = QDate(2002, 4, 3); // a day off from the holiday calendar: gone with the plan
-    state.intHoliday[14] = std::int16_t(DayOfYear(state.dateHoliday[14]));
     state.intHolidayCount = 15;
     open();
     ASSERT_TRUE(saveOffered());
@@ -101,14 +96,14 @@ TEST_F(MenusTest, CloseWithNoShowsTheEmptyWeekOfFirstAprilOfTheSameYear)
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].text, kCloseQuestion);
     EXPECT_EQ(dialogs.calls()[0].buttons, Dialogs::Buttons::YesNo);
-    EXPECT_FALSE(QFile::exists(state.strFileName)) << "No saves nothing";
+    EXPECT_FALSE(QFile::exists(document.fileName())) << "No saves nothing";
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("2-2.rv"))));
 
-    EXPECT_EQ(state.intYear, 2002);
-    EXPECT_EQ(state.strClass, QStringLiteral("2"));
-    EXPECT_TRUE(state.strFileName.isEmpty());
-    EXPECT_EQ(recordCount(state), 0);
-    EXPECT_EQ(state.intHolidayCount, 14);
+    EXPECT_EQ(plan().intYear, 2002);
+    EXPECT_EQ(plan().strClass, QStringLiteral("2"));
+    EXPECT_TRUE(document.fileName().isEmpty());
+    EXPECT_EQ(recordCount(plan()), 0);
+    EXPECT_EQ(plan().intHolidayCount, 14);
     EXPECT_FALSE(saveOffered());
     EXPECT_TRUE(openOffered());
 
@@ -168,9 +163,9 @@ TEST_F(MenusTest, CommandsStopWhenTheWantedSaveDidNotHappen)
             } else {
                 EXPECT_EQ(dialogs.calls().size(), before + 2);
             }
-            EXPECT_EQ(state.intYear, 2001);
-            EXPECT_EQ(recordCount(state), 2);
-            EXPECT_TRUE(state.strFileName.isEmpty());
+            EXPECT_EQ(plan().intYear, 2001);
+            EXPECT_EQ(recordCount(plan()), 2);
+            EXPECT_TRUE(document.fileName().isEmpty());
             EXPECT_TRUE(window->isVisible());
             EXPECT_FALSE(wizard.page(Wizard::Step::Class)->isVisible());
         }
@@ -185,7 +180,7 @@ TEST_F(MenusTest, ExitAsksOnceAndTheCloseBoxAsksToo)
     trigger("mnuFileExit");
     EXPECT_EQ(dialogs.messages(), QStringList{kExitQuestion}) << "the window's own clean-up asks no more";
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(state.intYear, 0);
+    EXPECT_EQ(plan().intYear, 0);
     EXPECT_EQ(placement.saves, 1);
     EXPECT_TRUE(dialogs.allAnswered());
 }
@@ -198,7 +193,7 @@ TEST_F(MenusTest, TheCloseBoxSavesOnYesAndStaysWhenNothingWasSaved)
     dialogs.answerSaveFile({});
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(state.intYear, 2001);
+    EXPECT_EQ(plan().intYear, 2001);
 
     // Yes and a name: the plan is written, then the window closes.
     dialogs.answerMessage(Dialogs::Answer::Yes);
@@ -206,8 +201,7 @@ TEST_F(MenusTest, TheCloseBoxSavesOnYesAndStaysWhenNothingWasSaved)
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(dialogs.messages(), QStringList({kExitQuestion, kExitQuestion}));
-    AppState reread;
-    LoadPlanFile(reread, path(QStringLiteral("2-2.rv")));
+    const Plan reread = LoadPlanFile(path(QStringLiteral("2-2.rv")));
     EXPECT_EQ(reread.intYear, 2001);
     EXPECT_EQ(recordCount(reread), 2);
 }
@@ -231,9 +225,8 @@ TEST_F(MenusTest, SaveAsKeepsTheReplacedFileAsItsBackup)
         trigger("mnuFileSaveAs");
 
         EXPECT_EQ(contentOf(backup), old) << "byte for byte";
-        EXPECT_EQ(state.strFileName, chosen);
-        AppState reread;
-        LoadPlanFile(reread, chosen);
+        EXPECT_EQ(document.fileName(), chosen);
+        const Plan reread = LoadPlanFile(chosen);
         EXPECT_EQ(reread.intYear, 2001);
         EXPECT_EQ(recordCount(reread), 2);
         ASSERT_TRUE(QFile::remove(chosen) && QFile::remove(backup));
@@ -257,10 +250,9 @@ TEST_F(MenusTest, SaveAsToANewNameWritesNoBackup)
     EXPECT_EQ(contentOf(path(QStringLiteral("2-2"))), contentOf(path(QStringLiteral("2-2.rv"))));
 
     // Save writes the current file again, and touches no other.
-    addDay(state, QDate(2001, 11, 1), QStringLiteral("　算算算算算　"));
+    document.registerDay(QDate(2001, 11, 1), QStringLiteral("　算算算算算　"), {});
     trigger("mnuFileSave");
-    AppState reread;
-    LoadPlanFile(reread, path(QStringLiteral("2-2")));
+    const Plan reread = LoadPlanFile(path(QStringLiteral("2-2")));
     EXPECT_EQ(recordCount(reread), 3);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(dialogs.messages().isEmpty());
@@ -276,7 +268,7 @@ TEST_F(MenusTest, AFailedSaveAsReportsAndLeavesTheCurrentFileAsItWas)
 
     write(path(QStringLiteral("folder")), "a file, not a folder");
     const QString unwritable = path(QStringLiteral("folder/2-2.rv"));
-    addDay(state, QDate(2001, 11, 1), QStringLiteral("　算算算算算　"));
+    document.registerDay(QDate(2001, 11, 1), QStringLiteral("　算算算算算　"), {});
     dialogs.answerSaveFile(unwritable);
     dialogs.answerMessage(Dialogs::Answer::Ok);
     trigger("mnuFileSaveAs");
@@ -287,9 +279,9 @@ TEST_F(MenusTest, AFailedSaveAsReportsAndLeavesTheCurrentFileAsItWas)
     EXPECT_TRUE(report.text.startsWith(QStringLiteral("計画ファイルを保存できませんでした。\n") + unwritable))
         << report.text.toStdString();
     EXPECT_TRUE(report.text.contains(QStringLiteral("書き込めません"))) << "and the reason";
-    EXPECT_EQ(state.strFileName, current) << "the plan still belongs to its file";
+    EXPECT_EQ(document.fileName(), current) << "the plan still belongs to its file";
     EXPECT_EQ(contentOf(current), saved);
-    EXPECT_EQ(recordCount(state), 3);
+    EXPECT_EQ(recordCount(plan()), 3);
 }
 
 // On a file system that is full, the save fails and the previous file stays byte for byte. Only
@@ -306,9 +298,9 @@ TEST_F(MenusTest, SavingOnAFullDiskLeavesThePreviousFile)
     } unmount{QFile::encodeName(mountPoint)};
 
     openPlan();
-    state.strFileName = mountPoint + QStringLiteral("/2-2.rv");
+    ASSERT_EQ(document.saveAs(mountPoint + QStringLiteral("/2-2.rv")), SaveResult::Saved);
     trigger("mnuFileSave");
-    const QByteArray saved = contentOf(state.strFileName);
+    const QByteArray saved = contentOf(document.fileName());
     ASSERT_GT(saved.size(), 100);
     {
         // Fill what is left, to the last byte.
@@ -321,21 +313,20 @@ TEST_F(MenusTest, SavingOnAFullDiskLeavesThePreviousFile)
         }
     }
     ASSERT_EQ(QStorageInfo(mountPoint).bytesAvailable(), 0);
-    addDay(state, QDate(2001, 11, 1), QStringLiteral("　算算算算算　"));
+    document.registerDay(QDate(2001, 11, 1), QStringLiteral("　算算算算算　"), {});
     dialogs.answerMessage(Dialogs::Answer::Ok);
     trigger("mnuFileSave");
 
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.messages()[0].contains(state.strFileName));
+    EXPECT_TRUE(dialogs.messages()[0].contains(document.fileName()));
     EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral("ディスクの空きが足りません")))
         << dialogs.messages()[0].toStdString();
-    EXPECT_EQ(contentOf(state.strFileName), saved);
+    EXPECT_EQ(contentOf(document.fileName()), saved);
 }
 
 TEST_F(MenusTest, SavingWithoutAPlanWritesNothing)
 {
-    InitPlanDefaults(state);
-    state.boolStartWizard = false;
+    state = Plan();
     open();
     dialogs.answerMessage(Dialogs::Answer::Ok);
     trigger("mnuFileSave");
@@ -350,7 +341,7 @@ TEST_F(MenusTest, SavingWithoutAPlanWritesNothing)
     EXPECT_EQ(dialogs.calls()[0].buttons, Dialogs::Buttons::Ok);
     EXPECT_EQ(contentOf(chosen), QByteArray("someone's plan"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("empty.bak"))));
-    EXPECT_TRUE(state.strFileName.isEmpty());
+    EXPECT_TRUE(document.fileName().isEmpty());
     // Nothing open: close and exit ask nothing.
     trigger("mnuFileClose");
     EXPECT_EQ(dialogs.messages().size(), 2);
@@ -362,9 +353,9 @@ TEST_F(MenusTest, NewClosesFirstWithItsQuestionThenShowsTheClassPage)
     dialogs.answerMessage(Dialogs::Answer::No);
     trigger("mnuFileNew");
     EXPECT_EQ(dialogs.messages(), QStringList{kCloseQuestion});
-    EXPECT_EQ(recordCount(state), 0);
-    EXPECT_TRUE(state.strTimeCredit[0].isEmpty());
-    EXPECT_EQ(state.intYear, 2001) << "the class page starts from the closed plan's year";
+    EXPECT_EQ(recordCount(plan()), 0);
+    EXPECT_TRUE(plan().strTimeCredit[0].isEmpty());
+    EXPECT_EQ(plan().intYear, 2001) << "the class page starts from the closed plan's year";
     EXPECT_TRUE(wizard.page(Wizard::Step::Class)->isVisible());
     EXPECT_EQ(activation.lastActivated(), wizard.page(Wizard::Step::Class));
 }
@@ -383,18 +374,18 @@ TEST_F(MenusTest, OpenReplacesThePlanAndAddsNothingOfThePreviousOne)
     EXPECT_EQ(dialogs.messages(), QStringList{kCloseQuestion});
     EXPECT_EQ(dialogs.calls()[1].text, QStringLiteral("開く"));
     EXPECT_EQ(dialogs.calls()[1].filter, QStringLiteral("zuviziz (*.rv)|*.rv"));
-    EXPECT_EQ(state.intYear, 2002);
-    EXPECT_EQ(state.strClass, QStringLiteral("3"));
-    EXPECT_EQ(state.strFileName, file);
-    ASSERT_EQ(recordCount(state), 1);
-    EXPECT_NE(recordOf(state, QDate(2002, 6, 3)), nullptr);
+    EXPECT_EQ(plan().intYear, 2002);
+    EXPECT_EQ(plan().strClass, QStringLiteral("3"));
+    EXPECT_EQ(document.fileName(), file);
+    ASSERT_EQ(recordCount(plan()), 1);
+    EXPECT_NE(recordOf(plan(), QDate(2002, 6, 3)), nullptr);
     EXPECT_TRUE(saveOffered());
     EXPECT_FALSE(openOffered());
     // The window follows the plan at once: today's week in its school year.
     EXPECT_EQ(calendar()->minDate(), QDate(2002, 4, 1));
     EXPECT_EQ(calendar()->maxDate(), QDate(2003, 3, 31));
     EXPECT_EQ(calendar()->selectionStart(), QDate(2002, 10, 14));
-    EXPECT_EQ(state.dateSelected, QDate(2002, 10, 17));
+    EXPECT_EQ(window->selection().dateSelected, QDate(2002, 10, 17));
 }
 
 TEST_F(MenusTest, OpeningABadFileReportsItsLineAndKeepsThePlan)
@@ -418,9 +409,9 @@ TEST_F(MenusTest, OpeningABadFileReportsItsLineAndKeepsThePlan)
     EXPECT_TRUE(report.startsWith(QStringLiteral("計画ファイルを読み込めませんでした。\n") + file))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\n7 行目: "))) << report.toStdString();
-    EXPECT_EQ(state.intYear, 2001);
-    EXPECT_EQ(recordCount(state), 2);
-    EXPECT_TRUE(state.strFileName.isEmpty());
+    EXPECT_EQ(plan().intYear, 2001);
+    EXPECT_EQ(recordCount(plan()), 2);
+    EXPECT_TRUE(document.fileName().isEmpty());
     EXPECT_TRUE(openOffered());
 }
 
@@ -428,7 +419,8 @@ TEST_F(MenusTest, APlanOpenedOnTheStartPageOffersSave)
 {
     const QString file = path(QStringLiteral("3-3.rv"));
     savePlanFileOf2002(file);
-    InitPlanDefaults(state);
+    state = Plan();
+    startWizard = true;
     open();
     QWidget* start = wizard.page(Wizard::Step::Start);
     ASSERT_TRUE(start->isVisible());
@@ -438,7 +430,7 @@ TEST_F(MenusTest, APlanOpenedOnTheStartPageOffersSave)
     QTest::mouseClick(start->findChild<QPushButton*>(QStringLiteral("cmdWiz0Next")), Qt::LeftButton);
 
     EXPECT_FALSE(start->isVisible());
-    EXPECT_EQ(state.strFileName, file);
+    EXPECT_EQ(document.fileName(), file);
     EXPECT_TRUE(saveOffered());
     EXPECT_FALSE(openOffered());
 }

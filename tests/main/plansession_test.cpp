@@ -1,9 +1,10 @@
 // The plan session without the window: the copy of unsaved work it keeps while a plan is open,
 // when that copy goes, and what the next start does with a copy a stopped run left behind.
+#include "document/plandocument.h"
+#include "planbuilder.h"
 #include "planfile/planfile.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
-#include "planfixture.h"
 #include "scripteddialogs.h"
 #include "ui/common/quietservices.h"
 #include "ui/main/plansession.h"
@@ -42,8 +43,7 @@ QStringList filesIn(const QString& folder, const QString& pattern = QStringLiter
 // A run of the program as far as its plan goes: its state, dialogs and session.
 struct ProgramRun {
     explicit ProgramRun(ScriptedDialogs& dialogs)
-        : services(kNow, &dialogs),
-          session(state, services.services, [](AppState& s, const QString& path) { LoadPlanFile(s, path); })
+        : services(kNow, &dialogs), session(document, services.services)
     {
     }
     // Checks the plan against its file and copy now, and waits until the disk has done its part.
@@ -54,7 +54,7 @@ struct ProgramRun {
         QCoreApplication::processEvents(); // the disk's answer
     }
 
-    AppState state;
+    PlanDocument document;
     QuietServices services;
     PlanSession session;
 };
@@ -65,10 +65,7 @@ protected:
     RecoveryCopyTest()
     {
         plan = dir.filePath(QStringLiteral("3-2.rv"));
-        AppState saved;
-        makePlan(saved, 2002);
-        saved.strFileName = plan;
-        EXPECT_EQ(SavePlanFile(saved), SaveResult::Saved);
+        EXPECT_EQ(SavePlanFile(timetablePlan(2002), plan), SaveResult::Saved);
         onDisk = contentOf(plan);
     }
 
@@ -77,15 +74,14 @@ protected:
     {
         auto run = std::make_unique<ProgramRun>(dialogs);
         EXPECT_FALSE(run->session.startRecovery(folder()));
-        LoadPlanFile(run->state, plan);
-        run->session.planReplaced();
+        run->document.open(plan);
         return run;
     }
     // A run that registered Tuesday and then stopped without a word: its copy stays behind.
     void leaveAChangedRun()
     {
         std::unique_ptr<ProgramRun> run = openRun();
-        addDay(run->state, kTuesday, kTimetable[1]);
+        run->document.registerDay(kTuesday, kTimetable[1], {});
         run->settle();
         ASSERT_EQ(filesIn(folder()).size(), 1);
     }
@@ -104,11 +100,11 @@ TEST_F(RecoveryCopyTest, ACopyFollowsEveryChangeUntilTheSave)
     run->settle();
     EXPECT_TRUE(filesIn(folder()).isEmpty()) << "an unchanged plan needs no copy";
 
-    addDay(run->state, kTuesday, kTimetable[1], QStringLiteral("遠足"));
+    run->document.registerDay(kTuesday, kTimetable[1], QStringLiteral("遠足"));
     run->settle();
     const QString copy = run->session.recoveryFile();
     ASSERT_FALSE(copy.isEmpty());
-    const AppState read = readPlan(contentOf(copy), copy);
+    const Plan read = readPlan(contentOf(copy), copy);
     ASSERT_NE(recordOf(read, kTuesday), nullptr);
     EXPECT_EQ(recordOf(read, kTuesday)->strComment, QStringLiteral("遠足"));
     QString info = copy;
@@ -119,7 +115,7 @@ TEST_F(RecoveryCopyTest, ACopyFollowsEveryChangeUntilTheSave)
     EXPECT_EQ(contentOf(plan), onDisk) << "the plan file waits for the teacher's save";
 
     // A cancel is a change the file keeps too.
-    run->state.objDayChain->objNextDay->boolNowPlanning = true;
+    run->document.cancelDay(kTuesday);
     run->settle();
     EXPECT_TRUE(recordOf(readPlan(contentOf(copy), copy), kTuesday)->boolNowPlanning);
 
@@ -129,6 +125,40 @@ TEST_F(RecoveryCopyTest, ACopyFollowsEveryChangeUntilTheSave)
     EXPECT_TRUE(run->session.recoveryFile().isEmpty());
     run->settle();
     EXPECT_TRUE(filesIn(folder()).isEmpty()) << "the saved plan is its file";
+}
+
+// The copy is brought up to date when the document's revision has moved, and only then: while it
+// stands still, however often the timer looks, the copy on disk is not written (a marker put in its
+// place stays), and the next change through the document is in the next copy.
+TEST_F(RecoveryCopyTest, NothingIsWrittenWhileTheRevisionStandsStill)
+{
+    std::unique_ptr<ProgramRun> run = openRun();
+    run->document.registerDay(kTuesday, kTimetable[1], {});
+    run->settle();
+    const QString copy = run->session.recoveryFile();
+    ASSERT_FALSE(copy.isEmpty());
+    const QByteArray marker("written by the test, not by the program\r\n");
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(marker), marker.size());
+    }
+
+    const std::uint64_t revision = run->document.revision();
+    for (int tick = 0; tick < 5; ++tick)
+        run->settle();
+    EXPECT_EQ(run->document.revision(), revision);
+    EXPECT_EQ(contentOf(copy), marker) << "nothing written while the revision stood still";
+
+    const QDate wednesday = kTuesday.addDays(1);
+    run->document.registerDay(wednesday, kTimetable[2], QStringLiteral("参観"));
+    run->settle();
+    ASSERT_EQ(run->session.recoveryFile(), copy);
+    const Plan read = readPlan(contentOf(copy), copy);
+    ASSERT_NE(recordOf(read, wednesday), nullptr);
+    EXPECT_EQ(recordOf(read, wednesday)->strComment, QStringLiteral("参観"));
+    ASSERT_NE(recordOf(read, kTuesday), nullptr) << "the copy is the whole plan as it now is";
+    EXPECT_EQ(contentOf(plan), onDisk);
 }
 
 TEST_F(RecoveryCopyTest, TheCopyGoesWhenTheTeacherLetsTheChangesGo)
@@ -168,7 +198,7 @@ TEST_F(RecoveryCopyTest, TheCopyGoesWhenTheTeacherLetsTheChangesGo)
          true},
         {"changed back to what the file holds",
          [&](ProgramRun& run) {
-             run.state.objDayChain->objNextDay.reset();
+             run.document.editDays({{kTuesday, std::nullopt}});
              run.settle();
              return true;
          },
@@ -176,7 +206,7 @@ TEST_F(RecoveryCopyTest, TheCopyGoesWhenTheTeacherLetsTheChangesGo)
     };
     for (const auto& c : cases) {
         std::unique_ptr<ProgramRun> run = openRun();
-        addDay(run->state, kTuesday, kTimetable[1]);
+        run->document.registerDay(kTuesday, kTimetable[1], {});
         run->settle();
         ASSERT_EQ(filesIn(folder()).size(), 1) << c.what;
         EXPECT_TRUE(c.command(*run)) << c.what;
@@ -196,8 +226,7 @@ TEST_F(RecoveryCopyTest, TheNextStartBringsTheWorkBackOnYes)
 
     dialogs.answerMessage(Dialogs::Answer::Yes);
     ProgramRun next(dialogs);
-    next.state.boolStartWizard = true;
-    EXPECT_TRUE(next.session.startRecovery(folder()));
+    EXPECT_TRUE(next.session.startRecovery(folder())) << "the start page does not come";
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages()[0],
               QStringLiteral(
@@ -205,10 +234,9 @@ TEST_F(RecoveryCopyTest, TheNextStartBringsTheWorkBackOnYes)
                   .arg(QDir::toNativeSeparators(plan)));
     EXPECT_EQ(dialogs.calls()[0].buttons, Dialogs::Buttons::YesNo);
 
-    EXPECT_EQ(next.state.intYear, 2002);
-    EXPECT_EQ(next.state.strFileName, plan);
-    EXPECT_FALSE(next.state.boolStartWizard) << "the start page does not come";
-    ASSERT_NE(recordOf(next.state, kTuesday), nullptr);
+    EXPECT_EQ(next.document.plan().intYear, 2002);
+    EXPECT_EQ(next.document.fileName(), plan);
+    ASSERT_NE(recordOf(next.document.plan(), kTuesday), nullptr);
     EXPECT_EQ(contentOf(plan), onDisk) << "nothing is written until the teacher saves";
 
     // The copy stays this run's own: still there should this run stop too, gone with the save.
@@ -226,7 +254,7 @@ TEST_F(RecoveryCopyTest, NoSetsTheCopyAsideUnderItsDate)
         // A new plan that never had a file.
         ProgramRun run(dialogs);
         run.session.startRecovery(folder());
-        makePlan(run.state, 2002);
+        run.document.restore(timetablePlan(2002), {});
         run.settle();
         ASSERT_EQ(filesIn(folder()).size(), 1);
     }
@@ -238,7 +266,7 @@ TEST_F(RecoveryCopyTest, NoSetsTheCopyAsideUnderItsDate)
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].endsWith(QStringLiteral("\n\n新しい計画\n最後の変更: 2002/10/17 9:00")))
         << dialogs.messages()[0].toStdString();
-    EXPECT_EQ(next.state.intYear, 0);
+    EXPECT_EQ(next.document.plan().intYear, 0);
     EXPECT_TRUE(filesIn(folder()).isEmpty());
     EXPECT_EQ(filesIn(kept()), QStringList{QStringLiteral("2002-10-17 0900 新しい計画.rv")});
     EXPECT_EQ(contentOf(QDir(kept()).filePath(filesIn(kept())[0])), copy);
@@ -269,7 +297,7 @@ TEST_F(RecoveryCopyTest, ADamagedCopyIsReportedAndSetAsideUnread)
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(" 行目: ")));
     EXPECT_EQ(dialogs.calls()[0].buttons, Dialogs::Buttons::Ok);
-    EXPECT_EQ(next.state.intYear, 0);
+    EXPECT_EQ(next.document.plan().intYear, 0);
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(filesIn(kept()).size(), 1);
     EXPECT_TRUE(text.endsWith(QDir::toNativeSeparators(QDir(kept()).filePath(filesIn(kept())[0]))));
@@ -279,7 +307,7 @@ TEST_F(RecoveryCopyTest, ADamagedCopyIsReportedAndSetAsideUnread)
 TEST_F(RecoveryCopyTest, ACopyOfARunningProgramIsNotOffered)
 {
     std::unique_ptr<ProgramRun> first = openRun();
-    addDay(first->state, kTuesday, kTimetable[1]);
+    first->document.registerDay(kTuesday, kTimetable[1], {});
     first->settle();
 
     ProgramRun second(dialogs); // would fail on a question nobody expected
@@ -296,12 +324,11 @@ TEST_F(RecoveryCopyTest, AFailingCopyIsToldOnceNotAtEveryChange)
     blocker.close();
     ProgramRun run(dialogs);
     run.session.startRecovery(dir.filePath(QStringLiteral("blocker/recovery")));
-    LoadPlanFile(run.state, plan);
-    run.session.planReplaced();
+    run.document.open(plan);
 
     dialogs.answerMessage(Dialogs::Answer::Ok);
     for (int change = 0; change < 3; ++change) {
-        addDay(run.state, kTuesday.addDays(change), kTimetable[1]);
+        run.document.registerDay(kTuesday.addDays(change), kTimetable[1], {});
         run.settle();
     }
     ASSERT_EQ(dialogs.messages().size(), 1);
@@ -368,9 +395,8 @@ TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastWholeCopyAndSaysSoOnce)
     const QString recovery = disk.path(QStringLiteral("recovery"));
     auto run = std::make_unique<ProgramRun>(dialogs);
     EXPECT_FALSE(run->session.startRecovery(recovery));
-    LoadPlanFile(run->state, plan);
-    run->session.planReplaced();
-    addDay(run->state, kTuesday, kTimetable[1]);
+    run->document.open(plan);
+    run->document.registerDay(kTuesday, kTimetable[1], {});
     run->settle();
     const QString copy = run->session.recoveryFile();
     const QByteArray whole = contentOf(copy);
@@ -383,7 +409,7 @@ TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastWholeCopyAndSaysSoOnce)
     for (int day = 1; day <= 3; ++day) {
         later = later.addSecs(60);
         run->services.clock.set(later);
-        addDay(run->state, kTuesday.addDays(day), kTimetable[1]);
+        run->document.registerDay(kTuesday.addDays(day), kTimetable[1], {});
         run->settle();
     }
     // Room for the small info but not for the plan, which five months of days make larger than the page left.
@@ -391,8 +417,8 @@ TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastWholeCopyAndSaysSoOnce)
     disk.fill(1);
     run->services.clock.set(later.addSecs(60));
     for (QDate d(2002, 11, 1); d <= QDate(2003, 3, 31); d = d.addDays(1))
-        addDay(run->state, d, kTimetable[1], QStringLiteral("家庭訪問"));
-    ASSERT_GT(serializePlan(run->state).size(), 4096);
+        run->document.registerDay(d, kTimetable[1], QStringLiteral("家庭訪問"));
+    ASSERT_GT(serializePlan(run->document.plan()).size(), 4096);
     run->settle();
 
     ASSERT_EQ(dialogs.messages().size(), 1);
@@ -418,7 +444,7 @@ TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastWholeCopyAndSaysSoOnce)
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_TRUE(dialogs.messages()[1].endsWith(QStringLiteral("最後の変更: 2002/10/17 9:00")))
         << dialogs.messages()[1].toStdString();
-    EXPECT_EQ(serializePlan(next.state), whole);
+    EXPECT_EQ(serializePlan(next.document.plan()), whole);
 
     // Told once for each run of failures: again after a copy could be written in between.
     const struct {
@@ -434,7 +460,7 @@ TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastWholeCopyAndSaysSoOnce)
         } else {
             disk.empty();
         }
-        addDay(next.state, kTuesday.addDays(day++), kTimetable[1]);
+        next.document.registerDay(kTuesday.addDays(day++), kTimetable[1], {});
         next.settle();
         EXPECT_EQ(dialogs.messages().size(), step.told) << "after change " << day - 1;
     }
@@ -461,7 +487,7 @@ TEST_F(RecoveryCopyTest, ACopyCutShortIsNotOffered)
         {
             ProgramRun next(dialogs);
             EXPECT_FALSE(next.session.startRecovery(folder()));
-            EXPECT_EQ(next.state.intYear, 0);
+            EXPECT_EQ(next.document.plan().intYear, 0);
         }
         const QString text = dialogs.messages().last();
         EXPECT_TRUE(text.startsWith(QStringLiteral("前回の作業内容を復元できませんでした。")))
@@ -492,18 +518,16 @@ TEST_F(RecoveryCopyTest, ACopyCutShortIsNotOffered)
 TEST(DurabilityProbe, DISABLED_SavesAndCopies)
 {
     QTemporaryDir dir;
-    AppState plan;
-    makePlan(plan, 2002);
-    plan.strFileName = dir.filePath(QStringLiteral("plan.rv"));
-    ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
-    ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
+    const Plan plan = timetablePlan(2002);
+    const QString file = dir.filePath(QStringLiteral("plan.rv"));
+    ASSERT_EQ(SavePlanFile(plan, file), SaveResult::Saved);
+    ASSERT_EQ(SavePlanFile(plan, file), SaveResult::Saved);
 
     ScriptedDialogs dialogs;
     ProgramRun run(dialogs);
     run.session.startRecovery(dir.filePath(QStringLiteral("recovery")));
-    LoadPlanFile(run.state, plan.strFileName);
-    run.session.planReplaced();
-    addDay(run.state, kTuesday, kTimetable[1]);
+    run.document.open(file);
+    run.document.registerDay(kTuesday, kTimetable[1], {});
     run.settle();
     ASSERT_FALSE(run.session.recoveryFile().isEmpty());
 }

@@ -1,9 +1,8 @@
 // Start-up of the window program: splash, defaults, the main window loaded and shown, and the
 // wizard's start page opened by its first activation, or the plan file the desktop handed over.
 #include "app/mirte/program.h"
-#include "core/plandefaults.h"
+#include "planbuilder.h"
 #include "planfile/planfile.h"
-#include "planfixture.h"
 #include "scripteddialogs.h"
 #include "ui/main/frmmain.h"
 #include "ui/wizard/wizard.h"
@@ -38,11 +37,10 @@ TEST(Program, StartsWithTheMainWindowAndTheWizardsStartPage)
     // Making the printer loads the print system; page set-up or printing does it when first asked.
     EXPECT_FALSE(program.printer().isMade());
 
-    // The defaults of a program that has no plan yet; the start page took the start flag.
-    const AppState& state = program.state();
-    EXPECT_FALSE(state.boolStartWizard);
-    EXPECT_TRUE(state.boolCalendarShown);
+    // The defaults of a program that has no plan yet.
+    const Plan& state = program.document().plan();
     EXPECT_EQ(state.intYear, 0);
+    EXPECT_TRUE(program.document().fileName().isEmpty());
     for (int d = 0; d < 6; ++d)
         EXPECT_TRUE(state.strTimeCredit[std::size_t(d)].isEmpty());
     ASSERT_NE(state.objDayChain, nullptr);
@@ -105,18 +103,16 @@ protected:
 TEST_F(ProgramWithAFile, OpensTheFileInsteadOfTheStartPage)
 {
     const QString path = dir.filePath(QStringLiteral("3-3.rv"));
-    AppState plan;
-    makePlan(plan, 2002);
+    Plan plan = timetablePlan(2002);
     addDay(plan, QDate(2002, 10, 15), QStringLiteral("　国算理音体　"));
-    plan.strFileName = path;
-    ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
+    ASSERT_EQ(SavePlanFile(plan, path), SaveResult::Saved);
 
     start(QFile::encodeName(path));
     EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_FALSE(program->wizard().page(Wizard::Step::Start)->isVisible());
-    EXPECT_EQ(program->state().intYear, 2002);
-    EXPECT_EQ(program->state().strFileName, path);
-    EXPECT_EQ(recordCount(program->state()), 1);
+    EXPECT_EQ(program->document().plan().intYear, 2002);
+    EXPECT_EQ(program->document().fileName(), path);
+    EXPECT_EQ(recordCount(program->document().plan()), 1);
     EXPECT_TRUE(program->mainWindow()->findChild<QAction*>(QStringLiteral("mnuFileSave"))->isVisible());
     EXPECT_EQ(program->mainWindow()->rowDates()[1], QDate(2002, 10, 15));
 }
@@ -137,8 +133,8 @@ TEST_F(ProgramWithAFile, ABadFileIsReportedThenTheStartPageComes)
         << dialogs.messages()[0].toStdString();
     EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral(" 行目: ")));
     EXPECT_TRUE(program->wizard().page(Wizard::Step::Start)->isVisible());
-    EXPECT_EQ(program->state().intYear, 0);
-    EXPECT_TRUE(program->state().strFileName.isEmpty());
+    EXPECT_EQ(program->document().plan().intYear, 0);
+    EXPECT_TRUE(program->document().fileName().isEmpty());
 }
 
 // Given anything but a plan file, the program says why it did not open it, then the start page comes.
@@ -170,7 +166,7 @@ TEST_F(ProgramWithAFile, WhatIsNoPlanFileIsToldNotPassedOver)
         EXPECT_EQ(dialogs.messages().last(), QStringLiteral("計画ファイルを読み込めませんでした。\n%1\n%2")
                                                  .arg(c.path, QString::fromUtf16(c.why)));
         EXPECT_TRUE(program->wizard().page(Wizard::Step::Start)->isVisible()) << c.path.toStdString();
-        EXPECT_EQ(program->state().intYear, 0);
+        EXPECT_EQ(program->document().plan().intYear, 0);
     }
 }
 
@@ -178,11 +174,9 @@ TEST_F(ProgramWithAFile, WhatIsNoPlanFileIsToldNotPassedOver)
 TEST_F(ProgramWithAFile, AFileNamedInCodePageBytesOpens)
 {
     const QString written = dir.filePath(QStringLiteral("plan.rv"));
-    AppState plan;
-    makePlan(plan, 2002);
+    Plan plan = timetablePlan(2002);
     addDay(plan, QDate(2002, 10, 15), QStringLiteral("　国算理音体　"));
-    plan.strFileName = written;
-    ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
+    ASSERT_EQ(SavePlanFile(plan, written), SaveResult::Saved);
     const QByteArray name =
         QFile::encodeName(dir.path()) + "/\x82\x53\x94\x4e\x82\x51\x91\x67.rv"; // ４年２組.rv
     ASSERT_EQ(std::rename(QFile::encodeName(written).constData(), name.constData()), 0);
@@ -195,7 +189,7 @@ TEST_F(ProgramWithAFile, AFileNamedInCodePageBytesOpens)
         << dialogs.messages()[0].toStdString();
     EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral("「名前を付けて保存」")));
     EXPECT_FALSE(program->wizard().page(Wizard::Step::Start)->isVisible());
-    EXPECT_EQ(program->state().intYear, 2002);
-    EXPECT_EQ(recordCount(program->state()), 1);
-    EXPECT_TRUE(program->state().strFileName.isEmpty());
+    EXPECT_EQ(program->document().plan().intYear, 2002);
+    EXPECT_EQ(recordCount(program->document().plan()), 1);
+    EXPECT_TRUE(program->document().fileName().isEmpty());
 }

@@ -1,7 +1,7 @@
 // Stamping subjects on the periods of the shown week, and registering and cancelling its days.
 #include "comboboxcheck.h"
 #include "mainwindowfixture.h"
-#include "planfixture.h"
+#include "planbuilder.h"
 #include "platform/subjectpictures.h"
 #include "ui/main/subjectframe.h"
 
@@ -24,7 +24,7 @@ class RecordingTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        makePlan(state, 2001);
+        state = timetablePlan(2001);
         open();
         pick(QDate(2001, 10, 17));
     }
@@ -97,7 +97,8 @@ TEST_F(RecordingTest, PaletteHoldsTheSubjectAndShowsItAsThePointer)
 
 TEST_F(RecordingTest, StampsAreLostWhenAnotherDateIsPicked)
 {
-    addDay(state, QDate(2001, 10, 16), QStringLiteral("　算算算算算　"), QStringLiteral("家庭訪問"), true);
+    document.registerDay(QDate(2001, 10, 16), QStringLiteral("　算算算算算　"), QStringLiteral("家庭訪問"));
+    document.cancelDay(QDate(2001, 10, 16));
     pick(QDate(2001, 10, 17));
     pickSubject(kOngaku);
     click(period(0, 1));
@@ -116,8 +117,8 @@ TEST_F(RecordingTest, RegisterStoresTheRowAndLocksIt)
     type(eventBox(0)->lineEdit(), QStringLiteral("運動会の練習"));
     click(command(0));
 
-    ASSERT_EQ(recordCount(state), 1);
-    const RivoDayTime* day = recordOf(state, kMonday);
+    ASSERT_EQ(recordCount(plan()), 1);
+    const RivoDayTime* day = recordOf(plan(), kMonday);
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->strSubject, QStringLiteral("　国算理音体　"));
     EXPECT_EQ(day->strComment, QStringLiteral("運動会の練習"));
@@ -142,7 +143,7 @@ TEST_F(RecordingTest, ReregisteringLeavesExactlyOneRecord)
 {
     click(command(0));
     click(command(0)); // cancel
-    const RivoDayTime* cancelled = recordOf(state, kMonday);
+    const RivoDayTime* cancelled = recordOf(plan(), kMonday);
     ASSERT_NE(cancelled, nullptr);
     EXPECT_TRUE(cancelled->boolNowPlanning);
     EXPECT_EQ(command(0)->text(), QStringLiteral("登録"));
@@ -152,8 +153,8 @@ TEST_F(RecordingTest, ReregisteringLeavesExactlyOneRecord)
     pickSubject(kKokugo);
     click(period(0, 3)); // 理科 → 国語
     click(command(0));
-    ASSERT_EQ(recordCount(state), 1);
-    const RivoDayTime* day = recordOf(state, kMonday);
+    ASSERT_EQ(recordCount(plan()), 1);
+    const RivoDayTime* day = recordOf(plan(), kMonday);
     EXPECT_EQ(day->strSubject, QStringLiteral("　国社国音体　"));
     EXPECT_FALSE(day->boolNowPlanning);
 }
@@ -181,7 +182,7 @@ TEST_F(RecordingTest, RowsComeBackAsTheirRecordsLeftThem)
     EXPECT_EQ(period(1, 4)->text(), QStringLiteral("図工"));
     // An untouched day shows the timetable, open.
     EXPECT_EQ(command(2)->text(), QStringLiteral("登録"));
-    EXPECT_EQ(recordCount(state), 2);
+    EXPECT_EQ(recordCount(plan()), 2);
 }
 
 TEST_F(RecordingTest, RegisteredRowsWithoutLessonsAndWithEventPeriods)
@@ -197,7 +198,7 @@ TEST_F(RecordingTest, RegisteredRowsWithoutLessonsAndWithEventPeriods)
         click(period(4, j));
     }
     click(command(4));
-    EXPECT_EQ(recordOf(state, QDate(2001, 10, 19))->strSubject, QStringLiteral("　国切行　　　"));
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 19))->strSubject, QStringLiteral("　国切行　　　"));
 
     // Thursday: a day with every period empty is a registered day without lessons.
     clickEmptyArea();
@@ -205,7 +206,7 @@ TEST_F(RecordingTest, RegisteredRowsWithoutLessonsAndWithEventPeriods)
         if (shown(period(3, j)))
             click(period(3, j));
     click(command(3));
-    const RivoDayTime* thursday = recordOf(state, QDate(2001, 10, 18));
+    const RivoDayTime* thursday = recordOf(plan(), QDate(2001, 10, 18));
     ASSERT_NE(thursday, nullptr);
     // Period 0 is hidden on Thursdays and never held a subject.
     EXPECT_EQ(thursday->strSubject, QStringLiteral("　　　　　　　"));
@@ -224,13 +225,14 @@ TEST_F(RecordingTest, RegisteredSaturdayLocksAllSevenPeriods)
     pick(QDate(2001, 10, 17));
     for (int j = 0; j < 7; ++j)
         EXPECT_FALSE(period(5, j)->isEnabled()) << j;
-    EXPECT_EQ(recordOf(state, QDate(2001, 10, 20))->strSubject, kTimetable[5]);
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 20))->strSubject, kTimetable[5]);
 }
 
 TEST_F(RecordingTest, SpareTimeFromAFileKeepsTheWeekAndItsInitial)
 {
-    addDay(state, QDate(2001, 10, 16), QStringLiteral("　国予算　　　"), {}, true);
-    addDay(state, QDate(2001, 10, 17), QStringLiteral("予予予予予予予"));
+    document.registerDay(QDate(2001, 10, 16), QStringLiteral("　国予算　　　"), {});
+    document.cancelDay(QDate(2001, 10, 16));
+    document.registerDay(QDate(2001, 10, 17), QStringLiteral("予予予予予予予"), {});
     pick(QDate(2001, 10, 17));
 
     EXPECT_EQ(period(1, 2)->text(), QStringLiteral("予備"));
@@ -243,33 +245,34 @@ TEST_F(RecordingTest, SpareTimeFromAFileKeepsTheWeekAndItsInitial)
     EXPECT_EQ(period(3, 3)->text(), QStringLiteral("算数"));
 
     click(command(1));
-    EXPECT_EQ(recordOf(state, QDate(2001, 10, 16))->strSubject, QStringLiteral("　国予算　　　"));
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 16))->strSubject, QStringLiteral("　国予算　　　"));
     click(command(2));
     click(command(2));
-    EXPECT_EQ(recordOf(state, QDate(2001, 10, 17))->strSubject, QStringLiteral("予予予予予予予"));
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 17))->strSubject, QStringLiteral("予予予予予予予"));
 }
 
 TEST_F(RecordingTest, HiddenPeriodsHoldTheirOwnDaysSubjects)
 {
     // Before the period lengths were set every Saturday period showed; a stamp is left on period 5.
-    state.strTimeCredit[5].clear();
+    storeLengths(5, {});
     pick(QDate(2001, 10, 17));
     pickSubject(kOngaku);
     click(period(5, 5));
     ASSERT_EQ(period(5, 5)->text(), QStringLiteral("音楽"));
 
     // Saturdays now have periods 1 and 2 only; another Saturday must not take over the stamp.
-    state.strTimeCredit[5] = QStringLiteral("0330000");
+    storeLengths(5, QStringLiteral("0330000"));
     pick(QDate(2001, 11, 17));
     ASSERT_FALSE(shown(period(5, 5)));
     click(command(5));
-    EXPECT_EQ(recordOf(state, QDate(2001, 11, 17))->strSubject, kTimetable[5]);
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 11, 17))->strSubject, kTimetable[5]);
 
     // A stored subject in a hidden period survives registering the day again.
-    addDay(state, QDate(2001, 11, 17), QStringLiteral("　国算　　音　"), {}, true);
+    document.registerDay(QDate(2001, 11, 17), QStringLiteral("　国算　　音　"), {});
+    document.cancelDay(QDate(2001, 11, 17));
     pick(QDate(2001, 11, 17));
     click(command(5));
-    EXPECT_EQ(recordOf(state, QDate(2001, 11, 17))->strSubject, QStringLiteral("　国算　　音　"));
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 11, 17))->strSubject, QStringLiteral("　国算　　音　"));
 }
 
 TEST_F(RecordingTest, LineBreaksNeverReachAnEvent)
@@ -283,19 +286,19 @@ TEST_F(RecordingTest, LineBreaksNeverReachAnEvent)
     EXPECT_EQ(edit->text(), QStringLiteral("秋季遠足"));
     EXPECT_EQ(edit->cursorPosition(), 4);
     click(command(2));
-    EXPECT_EQ(recordOf(state, QDate(2001, 10, 17))->strComment, QStringLiteral("秋季遠足"));
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 17))->strComment, QStringLiteral("秋季遠足"));
 
     // A box whose list entry is chosen stores it as it stands.
     eventBox(3)->setCurrentIndex(24);
     click(command(3));
-    EXPECT_EQ(recordOf(state, QDate(2001, 10, 18))->strComment, QStringLiteral("運動会"));
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 18))->strComment, QStringLiteral("運動会"));
 }
 
 TEST_F(MainWindowTest, DaysOfAnotherYearAreNeitherShownNorCancelled)
 {
     // The plan's year was changed after days of 2001 were registered. 15 and 16 October are days
     // 288 and 289 in both years, but only the year's own record belongs to a row.
-    makePlan(state, 2002);
+    state = timetablePlan(2002);
     addDay(state, QDate(2001, 10, 15), QStringLiteral("　国国国国国　"));
     addDay(state, QDate(2001, 10, 16), QStringLiteral("　国国国国国　"));
     addDay(state, QDate(2002, 10, 16), QStringLiteral("　算算算算算　"));
@@ -308,8 +311,8 @@ TEST_F(MainWindowTest, DaysOfAnotherYearAreNeitherShownNorCancelled)
     EXPECT_EQ(period(2, 2)->text(), QStringLiteral("算数"));
 
     click(command(2)); // cancel Wednesday 16 October 2002
-    EXPECT_TRUE(recordOf(state, QDate(2002, 10, 16))->boolNowPlanning);
-    EXPECT_FALSE(recordOf(state, QDate(2001, 10, 16))->boolNowPlanning);
+    EXPECT_TRUE(recordOf(plan(), QDate(2002, 10, 16))->boolNowPlanning);
+    EXPECT_FALSE(recordOf(plan(), QDate(2001, 10, 16))->boolNowPlanning);
 }
 
 namespace {
@@ -393,7 +396,7 @@ TEST_F(RecordingTest, EventBoxesTakeOnlyWhatThePlanFileCanHold)
     EXPECT_TRUE(note->text().contains(QStringLiteral("🎒"))) << note->text().toStdString();
     EXPECT_TRUE(dialogs.calls().isEmpty()) << "no message box per keystroke";
     click(command(0));
-    EXPECT_EQ(recordOf(state, kMonday)->strComment, QStringLiteral("遠足～雨天順延"));
+    EXPECT_EQ(recordOf(plan(), kMonday)->strComment, QStringLiteral("遠足～雨天順延"));
 }
 
 // An event box stops at the longest event the plan file holds (and the sheets print), pasted or typed.
@@ -407,14 +410,14 @@ TEST_F(RecordingTest, EventBoxesStopAtTheLongestEvent)
     edit->setFocus();
     type(edit, fits);
     click(command(1));
-    EXPECT_EQ(recordOf(state, kMonday.addDays(1))->strComment, fits);
+    EXPECT_EQ(recordOf(plan(), kMonday.addDays(1))->strComment, fits);
 
     edit = eventBox(0)->lineEdit();
     edit->setFocus();
     QGuiApplication::clipboard()->setText(longer);
     edit->paste();
     click(command(0));
-    EXPECT_EQ(recordOf(state, kMonday)->strComment, longer.left(40));
+    EXPECT_EQ(recordOf(plan(), kMonday)->strComment, longer.left(40));
 }
 
 TEST_F(RecordingTest, EnterPressesThePaletteThePeriodAndTheRegisterButton)
@@ -433,6 +436,6 @@ TEST_F(RecordingTest, EnterPressesThePaletteThePeriodAndTheRegisterButton)
     QPushButton* wednesday = command(2);
     wednesday->setFocus();
     QTest::keyClick(wednesday, Qt::Key_Return);
-    ASSERT_NE(recordOf(state, QDate(2001, 10, 17)), nullptr);
-    EXPECT_EQ(recordOf(state, QDate(2001, 10, 17))->strSubject.mid(1, 1), QStringLiteral("音"));
+    ASSERT_NE(recordOf(plan(), QDate(2001, 10, 17)), nullptr);
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 17))->strSubject.mid(1, 1), QStringLiteral("音"));
 }

@@ -1,9 +1,9 @@
 // The real program stopped dead: started as a teacher starts it (offscreen), a day registered, the
 // process killed with SIGKILL, started again, and the question about the unsaved work answered.
 // The program is driven through its test driver (MIRTE_TEST_DRIVER) on its standard input.
+#include "planbuilder.h"
 #include "planfile/planfile.h"
 #include "planfile/planreader.h"
-#include "planfixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -92,10 +92,8 @@ protected:
     KilledProgram()
     {
         plan = home.filePath(QStringLiteral("3-2.rv"));
-        AppState saved;
-        makePlan(saved, 2002);
-        saved.strFileName = plan;
-        EXPECT_EQ(SavePlanFile(saved), SaveResult::Saved);
+        Plan saved = timetablePlan(2002);
+        EXPECT_EQ(SavePlanFile(saved, plan), SaveResult::Saved);
         onDisk = contentOf(plan);
     }
 
@@ -115,7 +113,7 @@ protected:
     static bool registersTuesday(const QString& path)
     {
         try {
-            const AppState plan = readPlan(contentOf(path), path); // the day lives in it
+            const Plan plan = readPlan(contentOf(path), path); // the day lives in it
             const RivoDayTime* day = recordOf(plan, kTuesday);
             return day && !day->boolNowPlanning;
         } catch (const std::exception&) {

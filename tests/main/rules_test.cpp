@@ -1,6 +1,6 @@
 // The pure rules beside the main window: subject strings and stamps, the shown week's edges,
 // event texts and where the window may be placed.
-#include "planfixture.h"
+#include "planbuilder.h"
 #include "ui/main/mainplacement.h"
 #include "ui/main/schoolevents.h"
 #include "ui/main/subjectstamps.h"
@@ -81,8 +81,7 @@ TEST(SubjectString, StampOfEachInitial)
 TEST(ShownWeek, SundayThirtyFirstOfMarchShowsNoRow)
 {
     // School year 2001 ends on Sunday 31 March 2002: its week would start in the next school year.
-    AppState state;
-    makePlan(state, 2001);
+    Plan state = timetablePlan(2001);
     const ShownWeek week = shownWeek(state, QDate(2002, 3, 31));
     for (const WeekRow& row : week.rows) {
         EXPECT_TRUE(isZeroDate(row.date));
@@ -94,8 +93,7 @@ TEST(ShownWeek, SundayThirtyFirstOfMarchShowsNoRow)
 TEST(ShownWeek, RecordsOfAnotherYearNeverStandIn)
 {
     // 15 October is day 288 in 2001 and in 2002; only the record of the date itself belongs to it.
-    AppState state;
-    makePlan(state, 2002);
+    Plan state = timetablePlan(2002);
     addDay(state, QDate(2001, 10, 15), QStringLiteral("　国国国国国　"));
     const ShownWeek week = shownWeek(state, QDate(2002, 10, 16));
     const WeekRow& tuesday = week.rows[1];

@@ -1,14 +1,14 @@
 // One lesson, end to end: the teacher picks a Wednesday, stamps 算数 on Monday's period 2 and
 // registers Monday; the day lands in the list of recorded days in date order.
 #include "mainwindowfixture.h"
-#include "planfixture.h"
+#include "planbuilder.h"
 #include "platform/monthcalendar.h"
 
 #include <QTest>
 
 TEST_F(MainWindowTest, OneLessonEndToEnd)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     addDay(state, QDate(2001, 10, 1), QStringLiteral("　国国国国国　"));
     addDay(state, QDate(2001, 11, 1), QStringLiteral("　算算算算算　"));
     open();
@@ -27,16 +27,16 @@ TEST_F(MainWindowTest, OneLessonEndToEnd)
 
     // The new day sits between the two recorded before, with the row's seven initials.
     QStringList dates;
-    for (const RivoDayTime* d = state.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+    for (const RivoDayTime* d = plan().objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
         dates << d->dateThisDay.toString(Qt::ISODate);
     EXPECT_EQ(dates, QStringList({"2001-10-01", "2001-10-15", "2001-11-01"}));
-    const RivoDayTime* monday = recordOf(state, QDate(2001, 10, 15));
+    const RivoDayTime* monday = recordOf(plan(), QDate(2001, 10, 15));
     ASSERT_NE(monday, nullptr);
     EXPECT_EQ(monday->strSubject, QStringLiteral("　国算理音体　"));
     EXPECT_TRUE(monday->isRegistered());
     EXPECT_EQ(monday->intThisDay, 288);
     EXPECT_EQ(monday->intWeekName, 1);
     EXPECT_TRUE(monday->strComment.isEmpty());
-    EXPECT_TRUE(state.objDayChain->searchDay(QDate(2001, 10, 15)));
+    EXPECT_TRUE(plan().objDayChain->searchDay(QDate(2001, 10, 15)));
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }

@@ -2,10 +2,9 @@
 // periods and subjects, and how the calendar follows the plan.
 #include "calendar/schoolday.h"
 #include "comboboxcheck.h"
-#include "core/plandefaults.h"
 #include "core/subjects.h"
 #include "mainwindowfixture.h"
-#include "planfixture.h"
+#include "planbuilder.h"
 #include "platform/monthcalendar.h"
 
 #include <QAccessible>
@@ -46,7 +45,7 @@ TEST_F(MainWindowTest, WeekOfAPickedDate)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picked.toString(Qt::ISODate).toStdString());
-        makePlan(state, c.year);
+        state = timetablePlan(c.year);
         open();
         pick(c.picked);
         for (int r = 0; r < 6; ++r) {
@@ -63,15 +62,15 @@ TEST_F(MainWindowTest, WeekOfAPickedDate)
             for (int j = 0; j < 7 && !open; ++j)
                 EXPECT_FALSE(shown(period(r, j)));
         }
-        EXPECT_EQ(state.dateSelected, c.picked);
-        EXPECT_EQ(calendar()->selectionStart(), state.dateWeekFirst);
-        EXPECT_EQ(calendar()->selectionEnd(), state.dateWeekLast);
+        EXPECT_EQ(window->selection().dateSelected, c.picked);
+        EXPECT_EQ(calendar()->selectionStart(), window->selection().dateWeekFirst);
+        EXPECT_EQ(calendar()->selectionEnd(), window->selection().dateWeekLast);
     }
 }
 
 TEST_F(MainWindowTest, RowsShowTheTimetableWithTheWeekdaysPeriods)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     pick(QDate(2001, 10, 15));
     // Grade 3: no period 6 on any day, no period 0 on Thursday, only periods 1 and 2 on Saturday.
@@ -95,7 +94,7 @@ TEST_F(MainWindowTest, RowsShowTheTimetableWithTheWeekdaysPeriods)
 
 TEST_F(MainWindowTest, WithoutPeriodLengthsEveryPeriodShows)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     for (int d = 0; d < 6; ++d)
         state.strTimeCredit[std::size_t(d)].clear();
     open();
@@ -107,7 +106,7 @@ TEST_F(MainWindowTest, WithoutPeriodLengthsEveryPeriodShows)
 
 TEST_F(MainWindowTest, AccessibleNamesFollowTheShownWeek)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     pick(QDate(2001, 10, 15));
     EXPECT_EQ(period(0, 2)->accessibleName(), QStringLiteral("10/15(月) 2時限"));
@@ -140,12 +139,11 @@ TEST_F(MainWindowTest, FirstActivationMovesTheCalendarToTodayInThePlansYear)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
         clock.set(c.today.startOfDay().addSecs(8 * 3600));
-        makePlan(state, 2001);
+        state = timetablePlan(2001);
         open();
-        EXPECT_TRUE(state.boolCalendarShown);
-        EXPECT_EQ(state.dateSelected, c.shown);
-        EXPECT_EQ(state.dateWeekFirst, c.shown);
-        EXPECT_EQ(state.dateWeekLast, c.shown);
+        EXPECT_EQ(window->selection().dateSelected, c.shown);
+        EXPECT_EQ(window->selection().dateWeekFirst, c.shown);
+        EXPECT_EQ(window->selection().dateWeekLast, c.shown);
         EXPECT_LE(calendar()->selectionStart(), c.shown);
         EXPECT_GE(calendar()->selectionEnd(), c.shown);
         EXPECT_FALSE(calendar()->dayRect(c.shown).isEmpty()) << "today's month is in view";
@@ -155,15 +153,22 @@ TEST_F(MainWindowTest, FirstActivationMovesTheCalendarToTodayInThePlansYear)
 
 TEST_F(MainWindowTest, ActivationKeepsThePickedWeekOnceTheCalendarWasShown)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     pick(QDate(2001, 11, 7));
     window->Form_Activate();
     EXPECT_EQ(dateLabel(0)->text(), QStringLiteral("11/05(月)"));
-    EXPECT_EQ(state.dateSelected, QDate(2001, 11, 7));
+    EXPECT_EQ(window->selection().dateSelected, QDate(2001, 11, 7));
 
-    // A newly loaded plan clears the flag: the next activation moves to today again.
-    state.boolCalendarShown = false;
+    // A plan put in place anew (opened, brought back) clears the flag: the next activation moves to
+    // today again. So does a year chosen on the class page.
+    document.restore(timetablePlan(2001), {});
+    window->Form_Activate();
+    EXPECT_EQ(dateLabel(0)->text(), QStringLiteral("10/15(月)"));
+    pick(QDate(2001, 11, 7));
+    window->Form_Activate();
+    EXPECT_EQ(dateLabel(0)->text(), QStringLiteral("11/05(月)"));
+    Q_EMIT wizard.yearChosen();
     window->Form_Activate();
     EXPECT_EQ(dateLabel(0)->text(), QStringLiteral("10/15(月)"));
 }
@@ -178,38 +183,36 @@ TEST_F(MainWindowTest, CalendarBoundsFollowTheSchoolYear)
         {2010, QDate(2010, 4, 1), QDate(2011, 3, 31)},
     };
     for (const Case& c : cases) {
-        makePlan(state, c.year);
+        state = timetablePlan(c.year);
         open();
         EXPECT_EQ(calendar()->minDate(), c.min) << c.year;
         EXPECT_EQ(calendar()->maxDate(), c.max) << c.year;
     }
     // No plan yet: year 0 reads as 2000.
-    InitPlanDefaults(state);
-    state.intYear = 0;
-    state.boolStartWizard = false;
+    state = Plan();
     open();
     EXPECT_EQ(calendar()->minDate(), QDate(2000, 4, 1));
     EXPECT_EQ(calendar()->maxDate(), QDate(2001, 3, 31));
     // A later year below the earlier minimum still takes: the maximum is widened first.
-    state.intYear = 2000;
+    document.storeClass(2000, 0, {}, {});
     window->Form_Activate();
     EXPECT_EQ(calendar()->minDate(), QDate(2000, 4, 1));
     EXPECT_EQ(calendar()->maxDate(), QDate(2001, 3, 31));
-    state.intYear = 2009;
+    document.storeClass(2009, 0, {}, {});
     window->Form_Activate();
     EXPECT_EQ(calendar()->minDate(), QDate(2009, 4, 1));
 }
 
 TEST_F(MainWindowTest, SchoolDaysAreBoldOnEveryVisibleMonth)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     const auto expectMarks = [&] {
         MonthCalendar* cal = calendar();
         ASSERT_GT(cal->visibleDayCount(), 60);
         for (int n = 1; n <= cal->visibleDayCount(); ++n) {
             const QDate day = cal->visibleDay(n);
-            EXPECT_EQ(cal->isDayBold(day), IsSchoolDay(state, day))
+            EXPECT_EQ(cal->isDayBold(day), IsSchoolDay(plan(), day))
                 << day.toString(Qt::ISODate).toStdString();
         }
     };

@@ -2,7 +2,7 @@
 // splash window.
 #include "layoutchecks.h"
 #include "mainwindowfixture.h"
-#include "planfixture.h"
+#include "planbuilder.h"
 #include "platform/monthcalendar.h"
 #include "ui/main/columnheading.h"
 #include "ui/main/frmsplash.h"
@@ -14,11 +14,12 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 TEST_F(MainWindowTest, MenusAsTheTeacherKnowsThem)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     struct Item {
         const char* name;
@@ -69,17 +70,18 @@ TEST_F(MainWindowTest, MenusAsTheTeacherKnowsThem)
 
 TEST_F(MainWindowTest, EitherSaveOrOpenIsOffered)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     auto* save = child<QAction>(QStringLiteral("mnuFileSave"));
     auto* openItem = child<QAction>(QStringLiteral("mnuFileOpen"));
     EXPECT_FALSE(save->isVisible());
     EXPECT_TRUE(openItem->isVisible());
-    state.strFileName = QStringLiteral("/tmp/2-2.rv");
+    QTemporaryDir dir;
+    ASSERT_EQ(document.saveAs(dir.filePath(QStringLiteral("2-2.rv"))), SaveResult::Saved);
     window->Form_Activate();
     EXPECT_TRUE(save->isVisible());
     EXPECT_FALSE(openItem->isVisible());
-    state.strFileName.clear();
+    document.close();
     window->Form_Activate();
     EXPECT_FALSE(save->isVisible());
     EXPECT_TRUE(openItem->isVisible());
@@ -87,7 +89,7 @@ TEST_F(MainWindowTest, EitherSaveOrOpenIsOffered)
 
 TEST_F(MainWindowTest, EditItemsOpenTheirWizardPages)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     const std::pair<const char*, Wizard::Step> items[] = {
         {"mnuEditModifyScedule", Wizard::Step::Class},
@@ -108,22 +110,25 @@ TEST_F(MainWindowTest, EditItemsOpenTheirWizardPages)
 
 TEST_F(MainWindowTest, FirstActivationOpensTheStartPage)
 {
-    makePlan(state, 2001);
-    state.boolStartWizard = true;
+    state = timetablePlan(2001);
+    startWizard = true;
     open();
     EXPECT_TRUE(wizard.page(Wizard::Step::Start)->isVisible());
-    EXPECT_FALSE(state.boolStartWizard); // the start page took the flag
     // The main window's own activation went on: its week is shown behind the page.
     EXPECT_EQ(dateLabel(0)->text(), QStringLiteral("10/15(月)"));
     wizard.leave(Wizard::Step::Start);
     EXPECT_FALSE(wizard.page(Wizard::Step::Start)->isVisible());
+    window->Form_Activate();
+    EXPECT_FALSE(wizard.page(Wizard::Step::Start)->isVisible()) << "once per run";
 }
 
 TEST_F(MainWindowTest, PlacementIsRestoredWithTheFormsWidth)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     placement.stored = {3000, 1500, 12000, 8400}; // lower than the form: its lower part scrolls
-    window = std::make_unique<frmMain>(state, services, wizard);
+    document.restore(std::move(state), {});
+    window = std::make_unique<frmMain>(document, services, wizard);
+    window->setStartWizard(false);
     window->Form_Load();
     EXPECT_EQ(window->pos(), QPoint(200, 100));
     EXPECT_EQ(window->size(), QSize(800, 560)); // loading keeps the stored width
@@ -148,7 +153,7 @@ TEST_F(MainWindowTest, PlacementIsRestoredWithTheFormsWidth)
 
 TEST_F(MainWindowTest, PlacementOnAMissingScreenFallsBackToTheDefaults)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     placement.stored = {60000, 1500, 10725, 9855}; // 4000 pixels to the right
     open();
     EXPECT_EQ(window->pos(), QPoint(67, 67));
@@ -157,7 +162,7 @@ TEST_F(MainWindowTest, PlacementOnAMissingScreenFallsBackToTheDefaults)
 
 TEST_F(MainWindowTest, MinimizedWindowKeepsTheStoredPlacement)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     window->showMinimized();
     ASSERT_TRUE(window->isMinimized());
@@ -168,7 +173,7 @@ TEST_F(MainWindowTest, MinimizedWindowKeepsTheStoredPlacement)
 
 TEST_F(MainWindowTest, ClosingHidesTheOtherWindows)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     child<QAction>(QStringLiteral("mnuEditModifyScedule"))->trigger();
     ASSERT_TRUE(wizard.page(Wizard::Step::Class)->isVisible());
@@ -180,7 +185,7 @@ TEST_F(MainWindowTest, ClosingHidesTheOtherWindows)
 
 TEST_F(MainWindowTest, StatusBarShowsTheClock)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     EXPECT_EQ(child<QLabel>(QStringLiteral("sbStatusBar_0"))->text(), QStringLiteral("ｽﾃｰﾀｽ"));
     EXPECT_EQ(child<QLabel>(QStringLiteral("sbStatusBar_1"))->text(), QStringLiteral("2001/10/17"));
@@ -193,7 +198,7 @@ TEST_F(MainWindowTest, StatusBarShowsTheClock)
 
 TEST_F(MainWindowTest, EveryControlHasAnAccessibleName)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     pick(QDate(2001, 10, 15));
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -212,7 +217,7 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleName)
 
 TEST_F(MainWindowTest, LayoutAtNinetySixDpi)
 {
-    makePlan(state, 2001);
+    state = timetablePlan(2001);
     open();
     pick(QDate(2001, 10, 15));
     EXPECT_EQ(window->size(), QSize(715, 657));

@@ -1,14 +1,10 @@
 // What a typed text keeps of the characters the plan file cannot hold, and the note that names them.
 #include "planfile/codepagetext.h"
+#include "printto.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 TEST(TypedText, LookAlikesBecomeTheCodePagesFormAndOtherCharactersStayOut)
 {

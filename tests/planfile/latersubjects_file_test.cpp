@@ -1,6 +1,7 @@
 // Plans with 外国語 and 外国語活動 in the plan file: the extension sections round trip, a plan that does
 // not use them keeps the basic layout, and a damaged extension is refused with its line.
 #include "planbuilder.h"
+#include "totals/weektotals.h"
 
 #include "core/mirteerror.h"
 #include "planfile/planformat.h"
@@ -16,12 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kE = QString(QChar(0x3000));
-
 // Grade 5 of 2024 with 外国語 in the timetable, the base, the plan and two recorded days.
-AppState plan2024()
+Plan plan2024()
 {
-    AppState s = makePlan(2024, 5);
+    Plan s = plainPlan(2024, 5);
     setTimetable(s, {kE + u"国外算体理社"_s, kE + u"国国算算理社"_s, kE + u"国算社理体音"_s,
                      kE + u"国算外理図図"_s, kE + u"国算社理体学"_s, QString()});
     s.objYearBase->gaikokugo = 210;
@@ -67,7 +66,7 @@ int failingLine(const QByteArray& bytes)
 
 TEST(LaterSubjectsFile, RoundTripOfA2024Plan)
 {
-    const AppState s = plan2024();
+    const Plan s = plan2024();
     const QByteArray bytes = serializePlan(s);
     const QStringList lines = linesOf(bytes);
     const int basic = planFileLineCount(s.intHolidayCount, 2);
@@ -77,26 +76,26 @@ TEST(LaterSubjectsFile, RoundTripOfA2024Plan)
               (QStringList{u"#ミルテ拡張 1"_s, u"#gaikokugo 4"_s, u" 210 "_s, u" 72 "_s, u" 78 "_s, u" 60 "_s,
                            u"#gaikokugokatsudou 4"_s, u" 0 "_s, u" 0 "_s, u"-2 "_s, u" 0 "_s, u"#終わり"_s}));
 
-    const AppState back = readPlan(bytes, u"x.rv"_s);
+    const Plan back = readPlan(bytes, u"x.rv"_s);
     EXPECT_EQ(back.objYearBase->gaikokugo, 210);
     EXPECT_EQ(back.objYearPlan->terms()[1]->gaikokugo, 78);
     EXPECT_EQ(back.objYearPlan->terms()[1]->gaikokugokatsudou, -2);
     EXPECT_EQ(back.objYearPlan->gaikokugo, 210);
     EXPECT_EQ(back.objYearPlan->KyoukaSyoukei, 210);
     // The timetable's totals are rebuilt with the catalogue of 2024: two 外 periods a week.
-    EXPECT_EQ(back.objWeekTimetable->gaikokugo, 6);
+    EXPECT_EQ(weekTimetableTotals(back).gaikokugo, 6);
     EXPECT_EQ(serializePlan(back), bytes);
 }
 
 TEST(LaterSubjectsFile, PlansThatDoNotUseThemKeepTheBasicLayout)
 {
     // 2024 without 外 or 英 anywhere, and 2005 whose catalogue gives those initials no meaning.
-    AppState s2024 = makePlan(2024, 5);
+    Plan s2024 = plainPlan(2024, 5);
     setTimetable(s2024, {kE + u"国算社理体音"_s, {}, {}, {}, {}, {}});
     addDay(s2024, QDate(2024, 4, 15), kE + u"国算社理体音"_s);
-    AppState s2005 = makePlan(2005, 5);
+    Plan s2005 = plainPlan(2005, 5);
     addDay(s2005, QDate(2005, 4, 11), kE + u"英外国　　　"_s);
-    for (const AppState* s : {&s2024, &s2005}) {
+    for (const Plan* s : {&s2024, &s2005}) {
         const QStringList lines = linesOf(serializePlan(*s));
         EXPECT_EQ(lines.size(), planFileLineCount(s->intHolidayCount, 1)) << s->intYear;
         EXPECT_FALSE(lines.join(QString()).contains(u"#"_s)) << s->intYear;
@@ -105,7 +104,7 @@ TEST(LaterSubjectsFile, PlansThatDoNotUseThemKeepTheBasicLayout)
 
 TEST(LaterSubjectsFile, AnInitialAloneMakesTheFileCarryTheExtension)
 {
-    AppState s = makePlan(2015, 5);
+    Plan s = plainPlan(2015, 5);
     addDay(s, QDate(2015, 4, 13), kE + u"英国算　　　"_s);
     const QStringList lines = linesOf(serializePlan(s));
     const int basic = planFileLineCount(s.intHolidayCount, 1);
@@ -201,7 +200,7 @@ TEST(LaterSubjectsFile, AMissingSectionIsADamagedFile)
     }
 
     // 2015 has only 外国語活動: its one section is all its extension needs, and 外 is no initial there.
-    AppState s2015 = makePlan(2015, 5);
+    Plan s2015 = plainPlan(2015, 5);
     addDay(s2015, QDate(2015, 4, 13), kE + u"英外算　　　"_s);
     const QStringList lines2015 = linesOf(serializePlan(s2015));
     EXPECT_NO_THROW(readPlan(bytesOf(lines2015), u"x.rv"_s));

@@ -98,7 +98,7 @@ TEST(PlanExtension, DamagedExtensionsNameTheirLine)
 
 TEST(PlanExtension, PlanWithoutExtendedContentHasNoMarker)
 {
-    AppState plan = makePlan(2005, 2);
+    Plan plan = plainPlan(2005, 2);
     addDay(plan, QDate(2005, 4, 12), u"　国算生体音　"_s);
     QStringDecoder decoder(kPlanCodePage);
     const QString text = decoder.decode(serializePlan(plan));
@@ -108,14 +108,14 @@ TEST(PlanExtension, PlanWithoutExtendedContentHasNoMarker)
 
 TEST(PlanExtension, PlanReaderTakesTheExtensionAfterTheDayBlocks)
 {
-    AppState plan = makePlan(2005, 2);
+    Plan plan = plainPlan(2005, 2);
     addDay(plan, QDate(2005, 4, 12), u"　国算生体音　"_s);
     const QByteArray basic = serializePlan(plan);
     const int days = planFileLineCount(plan.intHolidayCount, 1);
     QStringEncoder encoder(kPlanCodePage);
 
     // An empty extension is a well-formed one.
-    const AppState back = readPlan(basic + encoder.encode(u"#ミルテ拡張 1\r\n#終わり\r\n"_s), u"x.rv"_s);
+    const Plan back = readPlan(basic + encoder.encode(u"#ミルテ拡張 1\r\n#終わり\r\n"_s), u"x.rv"_s);
     EXPECT_EQ(back.objDayChain->objNextDay->strSubject, u"　国算生体音　"_s);
 
     // A section this program does not know is refused on its header line.

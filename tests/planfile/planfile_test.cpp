@@ -1,7 +1,9 @@
-// The plan file: what the writer puts on each line, what the reader makes of it, and what a bad
-// file, a text the code page cannot hold or a failed save leave behind.
+// The plan file: what the writer puts on each line, what the reader makes of it, what a bad file
+// and a text the code page cannot hold leave behind.
 #include "planbuilder.h"
+#include "planfiletesting.h"
 
+#include "calendar/daysoff.h"
 #include "calendar/schoolday.h"
 #include "core/mirteerror.h"
 #include "core/subjects.h"
@@ -10,6 +12,7 @@
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
 #include "totals/tally.h"
+#include "totals/weektotals.h"
 #include "totals/yeartotals.h"
 
 #include <QDir>
@@ -19,54 +22,12 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
 #include <functional>
-#include <future>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-// A plan with something in every part of the file: Thursday's lengths left unset, days off added
-// in two terms, base and plan hours, a withdrawn day, an empty event and characters only the
-// Windows code page has.
-AppState richPlan()
-{
-    AppState s = makePlan(2001, 3);
-    s.strClass = u"2"_s;
-    s.strTeacher = u"髙橋 美咲"_s;
-    s.strTimeCredit[3].clear();
-    setTimetable(s, {u"学国算社体学　"_s, u"国国算理音図　"_s, u"算国社算体道　"_s, u"　国算理図総　"_s,
-                     u"国国社算音総　"_s, u"　国体　　　　"_s});
-    addDayOff(s, QDate(2001, 5, 21));
-    addDayOff(s, QDate(2002, 2, 12));
-    s.objYearBase->kokugo = 705;
-    s.objYearBase->doutoku = -4; // typed as minus 1.1
-    s.objYearBase->recomputeSubtotals();
-    auto terms = s.objYearPlan->terms();
-    terms[0]->kokugo = 247;
-    terms[1]->kokugo = 282;
-    terms[2]->kokugo = 176;
-    terms[1]->yobi = 5;
-    terms[2]->KyoukaSyoukei = 999; // stored as typed, never recomputed by the reader
-    calculate(*s.objYearPlan);
-    addDay(s, QDate(2001, 4, 5), u"　行学　　　　"_s, u"始業式"_s);
-    addDay(s, QDate(2001, 4, 23), u"学国算社切切　"_s, u"家庭訪問"_s);
-    addDay(s, QDate(2001, 7, 18), u"国国算理音図　"_s, {}, true);
-    addDay(s, QDate(2002, 1, 15), u"国国算理音図　"_s, u"①～Ⅰ﨑"_s);
-    addDay(s, QDate(2002, 3, 18), u"算国社算体道　"_s);
-    return s;
-}
 
 QStringList linesOf(const QByteArray& bytes)
 {
@@ -75,61 +36,6 @@ QStringList linesOf(const QByteArray& bytes)
     EXPECT_TRUE(lines.last().isEmpty()) << "the last line ends with CR LF";
     lines.removeLast();
     return lines;
-}
-
-void expectSameCounts(const UnitCounts& a, const UnitCounts& b, const char* what)
-{
-    for (Field f : kAllFields)
-        EXPECT_EQ(a[f], b[f]) << what << " " << fieldName(f).toStdString();
-}
-
-// Everything the file stores, and what the reader rebuilds from it.
-void expectSamePlan(const AppState& a, const AppState& b)
-{
-    for (std::size_t d = 0; d < 6; ++d)
-        EXPECT_EQ(a.strTimeCredit[d], b.strTimeCredit[d]) << "strTimeCredit " << d;
-    EXPECT_EQ(a.intYear, b.intYear);
-    EXPECT_EQ(a.intGrade, b.intGrade);
-    EXPECT_EQ(a.strClass, b.strClass);
-    EXPECT_EQ(a.strTeacher, b.strTeacher);
-    for (const CalendarDateSlot& slot : kCalendarDates) {
-        EXPECT_EQ(a.*slot.date, b.*slot.date);
-        EXPECT_EQ(a.*slot.dayOfYear, b.*slot.dayOfYear);
-    }
-    EXPECT_EQ(a.boolSat2nd4thOff, b.boolSat2nd4thOff);
-    EXPECT_EQ(a.boolSatAllOff, b.boolSatAllOff);
-    ASSERT_EQ(a.intHolidayCount, b.intHolidayCount);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(a.intHolidayCount); ++i) {
-        EXPECT_EQ(a.dateHoliday[i], b.dateHoliday[i]) << "holiday " << i;
-        EXPECT_EQ(a.intHoliday[i], b.intHoliday[i]) << "holiday " << i;
-    }
-    expectSameCounts(*a.objYearBase, *b.objYearBase, "base");
-    const RivoDayTime* da = a.objWeekTimetable->objFirstDay;
-    const RivoDayTime* db = b.objWeekTimetable->objFirstDay;
-    for (int d = 0; d < 6; ++d, da = da->objNextDay.get(), db = db->objNextDay.get())
-        EXPECT_EQ(da->strSubject, db->strSubject) << "timetable " << d;
-    expectSameCounts(*a.objWeekTimetable, *b.objWeekTimetable, "timetable");
-    for (int t = 0; t < 3; ++t)
-        expectSameCounts(*a.objYearPlan->terms()[t], *b.objYearPlan->terms()[t], "plan term");
-    expectSameCounts(*a.objYearPlan, *b.objYearPlan, "plan year");
-    ASSERT_EQ(countDays(*a.objDayChain), countDays(*b.objDayChain));
-    da = a.objDayChain->objNextDay.get();
-    db = b.objDayChain->objNextDay.get();
-    for (; da; da = da->objNextDay.get(), db = db->objNextDay.get()) {
-        EXPECT_EQ(da->dateThisDay, db->dateThisDay);
-        EXPECT_EQ(da->intThisDay, db->intThisDay);
-        EXPECT_EQ(da->intWeekName, db->intWeekName);
-        EXPECT_EQ(da->strSubject, db->strSubject);
-        EXPECT_EQ(da->strComment, db->strComment);
-        EXPECT_EQ(da->boolNowPlanning, db->boolNowPlanning);
-        EXPECT_EQ(da->boolWorkDay, db->boolWorkDay);
-    }
-}
-
-QByteArray cp932(const QString& text)
-{
-    QStringEncoder encoder(kPlanCodePage);
-    return encoder.encode(text);
 }
 
 QByteArray joinLines(const QList<QByteArray>& lines)
@@ -164,23 +70,6 @@ struct Layout {
     int days() const { return plan() + 63; }
 };
 
-class TempDir : public ::testing::Test {
-protected:
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray readFile(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QTemporaryDir m_dir;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -188,9 +77,9 @@ protected:
 
 TEST(PlanFileRoundTrip, WrittenAndReadBackIsTheSamePlanAndTheSameBytes)
 {
-    const AppState plan = richPlan();
+    const Plan plan = richPlan();
     const QByteArray bytes = serializePlan(plan);
-    const AppState back = readPlan(bytes, u"rich.rv"_s);
+    const Plan back = readPlan(bytes, u"rich.rv"_s);
     expectSamePlan(plan, back);
     EXPECT_EQ(serializePlan(back), bytes);
 }
@@ -202,7 +91,7 @@ TEST(PlanFileRoundTrip, LineCountIsTheLayoutFormula)
         int days;
     };
     for (const Case c : {Case{0, 0}, Case{0, 1}, Case{3, 0}, Case{186, 40}}) {
-        AppState plan = makePlan(2004, 1);
+        Plan plan = plainPlan(2004, 1);
         for (int i = 0; i < c.addedDaysOff; ++i)
             addDayOff(plan, QDate(2004, 6, 1).addDays(i));
         for (int i = 0; i < c.days; ++i)
@@ -218,7 +107,7 @@ TEST(PlanFileRoundTrip, LineCountIsTheLayoutFormula)
 
 TEST(PlanFileRoundTrip, ValueFormsOnTheirLines)
 {
-    const AppState plan = richPlan();
+    const Plan plan = richPlan();
     const QStringList lines = linesOf(serializePlan(plan));
     const Layout at{plan.intHolidayCount};
     EXPECT_EQ(lines[0], u"1333320"_s);
@@ -245,26 +134,26 @@ TEST(PlanFileRoundTrip, ValueFormsOnTheirLines)
 
 TEST(PlanFileRoundTrip, NewPlanWritesFourteenHolidaysAndFifteenPairs)
 {
-    const AppState plan = makePlan(2000, 2);
+    const Plan plan = plainPlan(2000, 2);
     const QStringList lines = linesOf(serializePlan(plan));
     EXPECT_EQ(lines[36], u" 14"_s);
     // Slot 14 was never used: the zero date, month 12 and day 30.
     EXPECT_EQ(lines.mid(37 + 28, 2), (QStringList{u" 12"_s, u" 30"_s}));
     EXPECT_EQ(lines[37 + 30], u" 0 "_s) << "the base block follows the fifteenth pair";
 
-    const AppState back = readPlan(serializePlan(plan), u"new.rv"_s);
+    const Plan back = readPlan(serializePlan(plan), u"new.rv"_s);
     EXPECT_EQ(back.intHolidayCount, 14);
     EXPECT_EQ(back.dateHoliday[14], QDate(2000, 12, 30));
     // Beyond the count it is no day off: a plan without a winter vacation still has lessons then.
-    AppState open = readPlan(serializePlan(plan), u"new.rv"_s);
-    open.intWinterFrom = 366;
-    open.intWinterTo = 0;
+    Plan open = readPlan(serializePlan(plan), u"new.rv"_s);
+    open.dateWinterFrom = QDate(2000, 12, 31);
+    open.dateWinterTo = zeroDate();
     EXPECT_TRUE(IsSchoolDay(open, QDate(2000, 12, 29)) && IsSchoolDay(open, QDate(2000, 12, 30)));
 }
 
 TEST(PlanFileRoundTrip, EmptyTextsAndWithdrawnDaysComeBack)
 {
-    AppState plan = makePlan(2001, 3);
+    Plan plan = plainPlan(2001, 3);
     for (auto& lengths : plan.strTimeCredit)
         lengths.clear();
     plan.strClass.clear();
@@ -276,7 +165,7 @@ TEST(PlanFileRoundTrip, EmptyTextsAndWithdrawnDaysComeBack)
     EXPECT_EQ(lines[lines.size() - 6], u"True"_s) << "the withdrawn day keeps its record";
     EXPECT_EQ(lines[lines.size() - 7], QString()) << "an empty event is an empty line";
 
-    AppState back = readPlan(bytes, u"x.rv"_s);
+    Plan back = readPlan(bytes, u"x.rv"_s);
     for (std::size_t d = 0; d < 6; ++d)
         EXPECT_TRUE(back.strTimeCredit[d].isEmpty());
     const RivoDayTime* withdrawn = back.objDayChain->objNextDay.get();
@@ -292,37 +181,35 @@ TEST(PlanFileRoundTrip, EmptyTextsAndWithdrawnDaysComeBack)
 
 TEST(PlanFileReader, RebuildsWhatTheFileDoesNotHold)
 {
-    const AppState back = readPlan(serializePlan(richPlan()), u"rich.rv"_s);
+    const Plan back = readPlan(serializePlan(richPlan()), u"rich.rv"_s);
     // Days: weekday 0 = Sunday, day-of-year of the date's own calendar year, registered.
     const RivoDayTime* january = back.objDayChain->objNextDay->objNextDay->objNextDay->objNextDay.get();
     ASSERT_EQ(january->dateThisDay, QDate(2002, 1, 15));
     EXPECT_EQ(january->intWeekName, 2);
     EXPECT_EQ(january->intThisDay, 15);
     EXPECT_TRUE(january->boolWorkDay);
-    EXPECT_EQ(back.intHoliday[15], 43) << "12 February";
-    EXPECT_EQ(back.intYearEndTo, 90);
+    EXPECT_EQ(back.dateHoliday[15], QDate(2002, 2, 12));
     // Timetable totals from the lengths: Monday 学(1) 国(3) 算(3) 社(3) 体(3) 学(2), Thursday none.
-    EXPECT_EQ(back.objWeekTimetable->gakkyuukatsudou, 3);
-    EXPECT_EQ(back.objWeekTimetable->rika, 3) << "Tuesday's 理 only; Thursday has no lengths";
+    const UnitCounts week = weekTimetableTotals(back);
+    EXPECT_EQ(week.gakkyuukatsudou, 3);
+    EXPECT_EQ(week.rika, 3) << "Tuesday's 理 only; Thursday has no lengths";
     // The plan year is summed; a term's stored subtotal is kept as it was.
     EXPECT_EQ(back.objYearPlan->kokugo, 705);
     EXPECT_EQ(back.objYearPlan->KyoukaSyoukei, 705);
     EXPECT_EQ(back.objYearPlan->terms()[2]->KyoukaSyoukei, 999);
     EXPECT_EQ(back.objYearPlan->SouJisuu, 710);
-    EXPECT_GT(back.intSchoolDaysYear, 0);
-    EXPECT_EQ(back.intSchoolDaysYear, back.intSchoolDays1 + back.intSchoolDays2 + back.intSchoolDays3);
 }
 
 TEST(PlanFileReader, AcceptsLineFeedsLooseSpacesAndNoFinalLineEnd)
 {
-    const AppState plan = richPlan();
+    const Plan plan = richPlan();
     const QByteArray crlf = serializePlan(plan);
     QByteArray lf = crlf;
     lf.replace("\r\n", "\n");
     QByteArray spaced = crlf;
     spaced.replace("\r\n 2001\r\n", "\r\n  +2001\t \r\n").replace("\r\n 705 \r\n", "\r\n705\r\n");
     for (const QByteArray& bytes : {lf, crlf.chopped(2), lf.chopped(1), spaced}) {
-        const AppState back = readPlan(bytes, u"x.rv"_s);
+        const Plan back = readPlan(bytes, u"x.rv"_s);
         expectSamePlan(plan, back);
         EXPECT_EQ(serializePlan(back), crlf) << "the writer always uses its own forms";
     }
@@ -330,7 +217,7 @@ TEST(PlanFileReader, AcceptsLineFeedsLooseSpacesAndNoFinalLineEnd)
 
 TEST(PlanFileReader, BlocksOutOfOrderAndRepeatedDatesKeepTheListInOrder)
 {
-    AppState plan = makePlan(2001, 3);
+    Plan plan = plainPlan(2001, 3);
     addDay(plan, QDate(2001, 10, 15), u"算算算算算算算"_s, u"15"_s);
     addDay(plan, QDate(2001, 10, 16), u"国国国国国国国"_s, u"16"_s);
     QList<QByteArray> lines = byteLines(serializePlan(plan));
@@ -343,7 +230,7 @@ TEST(PlanFileReader, BlocksOutOfOrderAndRepeatedDatesKeepTheListInOrder)
     block(16, "16b");
     block(14, "14");
     block(17, "17");
-    const AppState back = readPlan(joinLines(lines), u"x.rv"_s);
+    const Plan back = readPlan(joinLines(lines), u"x.rv"_s);
     QStringList order;
     for (const RivoDayTime* d = back.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
         order << u"%1:%2"_s.arg(d->dateThisDay.day()).arg(d->strComment);
@@ -354,20 +241,19 @@ TEST(PlanFileReader, HandWrittenFileReadsAsTheGrammarSays)
 {
     QFile f(QStringLiteral(MIRTE_SOURCE_DIR "/tests/data/hand-2004.rv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const AppState s = readPlan(f.readAll(), f.fileName());
+    const Plan s = readPlan(f.readAll(), f.fileName());
     EXPECT_EQ(s.intYear, 2004);
     EXPECT_EQ(s.intGrade, 4);
     EXPECT_EQ(s.strClass, u"3"_s);
     EXPECT_EQ(s.strTeacher, u"佐藤 一郎"_s);
     EXPECT_EQ(s.dateWinterTo, QDate(2005, 1, 7));
-    EXPECT_EQ(s.intWinterTo, 7);
     EXPECT_TRUE(s.boolSatAllOff);
     EXPECT_EQ(s.intHolidayCount, 15);
     EXPECT_EQ(s.dateHoliday[4], QDate(2004, 7, 19));
     EXPECT_EQ(s.dateHoliday[14], QDate(2004, 6, 18));
     EXPECT_EQ(s.objYearBase->kokugo, 705);
     EXPECT_EQ(s.objYearPlan->sannsuu, 450);
-    EXPECT_EQ(s.objWeekTimetable->kokugo, 6) << "Monday 1333330 with 国 in periods 1 and 3";
+    EXPECT_EQ(weekTimetableTotals(s).kokugo, 6) << "Monday 1333330 with 国 in periods 1 and 3";
     ASSERT_EQ(countDays(*s.objDayChain), 2);
     const RivoDayTime* day = s.objDayChain->objNextDay.get();
     EXPECT_EQ(day->dateThisDay, QDate(2004, 4, 12));
@@ -399,13 +285,11 @@ TEST(PlanFileReader, EveryKeptPlanResavesByteForByte)
 TEST(PlanFileReader, AnOlderPlanGetsTheLawsRestDaysWithoutChangingItsFile)
 {
     // A plan of 2009 as the program wrote it before: 3 May, a Sunday, moved onto 4 May only.
-    AppState old = makePlan(2009, 2);
+    Plan old = plainPlan(2009, 2);
     old.dateHoliday[1] = QDate(2009, 5, 4);
-    old.intHoliday[1] = static_cast<std::int16_t>(QDate(2009, 5, 4).dayOfYear());
-    old.lawRestDays.clear();
     const QByteArray bytes = serializePlan(old);
 
-    const AppState read = readPlan(bytes, u"2009.rv"_s);
+    const Plan read = readPlan(bytes, u"2009.rv"_s);
     EXPECT_EQ(read.dateHoliday[1], QDate(2009, 5, 4)) << "the entry stays as stored";
     EXPECT_FALSE(IsSchoolDay(read, QDate(2009, 5, 6))) << "振替休日 of 憲法記念日";
     EXPECT_FALSE(IsSchoolDay(read, QDate(2009, 9, 22))) << "国民の休日";
@@ -430,7 +314,7 @@ TEST(PlanFileReader, EachOfTheTwentyOneFieldsHasItsOwnPosition)
     QFile f(QStringLiteral(MIRTE_SOURCE_DIR "/tests/data/fields-2004.rv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    const AppState s = readPlan(bytes, f.fileName());
+    const Plan s = readPlan(bytes, f.fileName());
     const auto terms = s.objYearPlan->terms();
     const UnitCounts* blocks[4] = {s.objYearBase.get(), terms[0], terms[1], terms[2]};
     for (int b = 0; b < 4; ++b)
@@ -477,10 +361,10 @@ TEST(PlanFileCodePage, BytesReadAndWrittenAsTheCodePageTableSays)
         {"control 0x1C", "\x1C", U'\x1C', "\x1C"},
         {"control 0x7F", "\x7F", U'\x7F', "\x7F"},
     };
-    QList<QByteArray> lines = byteLines(serializePlan(makePlan(2001, 3)));
+    QList<QByteArray> lines = byteLines(serializePlan(plainPlan(2001, 3)));
     for (const auto& row : table) {
         lines[9] = "a" + row.bytes + "b"; // the teacher, between two letters
-        const AppState s = readPlan(joinLines(lines), u"x.rv"_s);
+        const Plan s = readPlan(joinLines(lines), u"x.rv"_s);
         const QList<uint> codePoints = s.strTeacher.toUcs4();
         EXPECT_EQ(codePoints, (QList<uint>{U'a', static_cast<uint>(row.codePoint), U'b'})) << row.name;
         EXPECT_EQ(byteLines(serializePlan(s))[9], "a" + row.written + "b") << row.name;
@@ -491,7 +375,7 @@ TEST(PlanFileCodePage, BytesReadAndWrittenAsTheCodePageTableSays)
 // of a line, leaves nothing behind for the next file.
 TEST(PlanFileCodePage, NothingCarriesOverFromARefusedText)
 {
-    QList<QByteArray> lines = byteLines(serializePlan(makePlan(2001, 3)));
+    QList<QByteArray> lines = byteLines(serializePlan(plainPlan(2001, 3)));
     for (const QByteArray& bad : {QByteArray("\x81\x20"), QByteArray("a\x82")}) {
         lines[9] = bad;
         EXPECT_THROW(readPlan(joinLines(lines), u"bad.rv"_s), PlanFileError) << bad.toHex().constData();
@@ -507,7 +391,7 @@ TEST(PlanFileReader, GradeOutsideOneToSixIsNotChosen)
     QList<QByteArray> lines = byteLines(serializePlan(richPlan()));
     for (const QByteArray grade : {QByteArray(" 7"), QByteArray("-1"), QByteArray(" 32767")}) {
         lines[7] = grade;
-        const AppState back = readPlan(joinLines(lines), u"x.rv"_s);
+        const Plan back = readPlan(joinLines(lines), u"x.rv"_s);
         EXPECT_EQ(back.intGrade, 0) << grade.constData();
         EXPECT_EQ(back.strTeacher, u"髙橋 美咲"_s);
         EXPECT_EQ(byteLines(serializePlan(back))[7], QByteArray(" 0"));
@@ -517,7 +401,7 @@ TEST(PlanFileReader, GradeOutsideOneToSixIsNotChosen)
 // One malformed file per row: the line the reader names, a word of its message.
 TEST(PlanFileReader, MalformedFilesNameTheirLine)
 {
-    AppState plan = makePlan(2001, 3);
+    Plan plan = plainPlan(2001, 3);
     addDay(plan, QDate(2001, 10, 15), u"国国国国国国国"_s);
     addDay(plan, QDate(2001, 10, 16), u"国国国国国国国"_s);
     const QList<QByteArray> good = byteLines(serializePlan(plan));
@@ -609,10 +493,6 @@ TEST(PlanFileReader, MalformedFilesNameTheirLine)
          at.timetable(), u"週時間割"},
     };
     QTemporaryDir dir;
-    AppState open = richPlan();
-    open.strFileName = u"open.rv"_s;
-    open.boolCalendarShown = true;
-    const QByteArray openBytes = serializePlan(open);
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
         c.edit(lines);
@@ -628,377 +508,18 @@ TEST(PlanFileReader, MalformedFilesNameTheirLine)
             EXPECT_TRUE(e.description().startsWith(u"bad.rv:%1: "_s.arg(c.line))) << c.name;
         }
 
-        // Opened from disk over an open plan, the same file changes nothing.
+        // Opened from disk, the same file fails at the same line.
         const QString path = dir.filePath(u"bad.rv"_s);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
         try {
-            LoadPlanFile(open, path);
+            LoadPlanFile(path);
             ADD_FAILURE() << c.name << ": opened without complaint";
         } catch (const PlanFileError& e) {
             EXPECT_EQ(e.line(), c.line) << c.name;
         }
-        EXPECT_EQ(serializePlan(open), openBytes) << c.name;
-        EXPECT_EQ(open.strFileName, u"open.rv"_s) << c.name;
-        EXPECT_TRUE(open.boolCalendarShown) << c.name;
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Opening and saving on disk
-
-class PlanFileOnDisk : public TempDir {};
-
-TEST_F(PlanFileOnDisk, BadFileLeavesTheOpenPlanUntouched)
-{
-    AppState open = richPlan();
-    open.strFileName = path(u"open.rv"_s);
-    open.boolCalendarShown = true;
-    const QByteArray before = serializePlan(open);
-
-    QList<QByteArray> lines = byteLines(serializePlan(makePlan(2003, 1)));
-    const QList<QByteArray> good = lines;
-    const struct {
-        QList<QByteArray> lines;
-        int line;
-    } cases[] = {
-        {good.mid(0, 100), 101},
-        {[&] {
-             auto l = good;
-             l[11] = " 45";
-             return l;
-         }(),
-         12},
-        {[&] {
-             auto l = good;
-             l << " 4"
-               << " 10" << cp932(u"国国"_s);
-             return l;
-         }(),
-         static_cast<int>(good.size()) + 4}, // the block's fourth line is the first missing
-    };
-    for (const auto& c : cases) {
-        const QString bad = path(u"bad.rv"_s);
-        writeFile(bad, joinLines(c.lines));
-        try {
-            LoadPlanFile(open, bad);
-            ADD_FAILURE() << "read a bad file";
-        } catch (const PlanFileError& e) {
-            EXPECT_EQ(e.line(), c.line);
-            EXPECT_EQ(e.file(), bad);
-        }
-        EXPECT_EQ(serializePlan(open), before);
-        EXPECT_EQ(open.strFileName, path(u"open.rv"_s));
-        EXPECT_TRUE(open.boolCalendarShown);
-    }
-
-    try {
-        LoadPlanFile(open, path(u"missing.rv"_s));
-        ADD_FAILURE() << "read a missing file";
-    } catch (const PlanFileError& e) {
-        EXPECT_EQ(e.line(), 0);
-        EXPECT_TRUE(e.message().contains(u"開けません"_s));
-    }
-    EXPECT_EQ(serializePlan(open), before);
-}
-
-TEST_F(PlanFileOnDisk, LoadReplacesThePlanAndKeepsTheWindowState)
-{
-    AppState state = richPlan(); // an open plan with five recorded days
-    state.strFileName = path(u"old.rv"_s);
-    state.boolCalendarShown = true;
-    state.boolStartWizard = false;
-    state.dateSelected = QDate(2001, 10, 17);
-    state.dateWeekFirst = QDate(2001, 10, 15);
-    state.dateWeekLast = QDate(2001, 10, 20);
-    computeTally(state, QDate(2001, 10, 17)); // results pointing into the old day list
-
-    AppState other = makePlan(2004, 5);
-    addDay(other, QDate(2004, 6, 1), u"国国国国国国国"_s);
-    const QString file = path(u"new.rv"_s);
-    writeFile(file, serializePlan(other));
-
-    LoadPlanFile(state, file);
-    expectSamePlan(other, state);
-    EXPECT_EQ(state.strFileName, file);
-    EXPECT_FALSE(state.boolCalendarShown);
-    EXPECT_FALSE(state.boolStartWizard);
-    EXPECT_EQ(state.dateSelected, QDate(2001, 10, 17));
-    EXPECT_EQ(state.dateWeekFirst, QDate(2001, 10, 15));
-    EXPECT_EQ(state.dateWeekLast, QDate(2001, 10, 20));
-    for (const RivoSeasonTotal* term : state.objYearResult->terms()) {
-        ASSERT_NE(term, nullptr);
-        EXPECT_EQ(term->objFirstDay, nullptr) << "fresh results, no pointer into the old days";
-    }
-    const Tally tally = computeTally(state, QDate(2004, 6, 1));
-    EXPECT_EQ(tally.week.actual.kokugo, 17) << "only the loaded day: grade 5 Tuesday 1333331";
-
-    // The overload without a path reads strFileName.
-    state.strFileName = path(u"old.rv"_s);
-    writeFile(state.strFileName, serializePlan(richPlan()));
-    LoadPlanFile(state);
-    EXPECT_EQ(state.intYear, 2001);
-    EXPECT_EQ(countDays(*state.objDayChain), 5);
-}
-
-TEST_F(PlanFileOnDisk, SaveWritesTheSerializedPlan)
-{
-    AppState plan = richPlan();
-    plan.strFileName = path(u"plan.rv"_s);
-    ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
-    EXPECT_EQ(readFile(plan.strFileName), serializePlan(plan));
-    AppState back;
-    LoadPlanFile(back, plan.strFileName);
-    expectSamePlan(plan, back);
-}
-
-TEST_F(PlanFileOnDisk, NothingToSaveWritesNothing)
-{
-    AppState noYear = richPlan();
-    noYear.intYear = 0;
-    noYear.strFileName = path(u"a.rv"_s);
-    EXPECT_EQ(SavePlanFile(noYear), SaveResult::NothingToSave);
-    EXPECT_FALSE(QFile::exists(noYear.strFileName));
-
-    AppState noName = richPlan();
-    EXPECT_EQ(SavePlanFile(noName), SaveResult::NothingToSave);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
-    EXPECT_EQ(nothingToSaveMessage(), u"まだ保存するデータがありません。"_s);
-}
-
-// A text the file cannot hold as it is: refused with the field and the character, the old file stays.
-TEST_F(PlanFileOnDisk, TextTheFileCannotHoldIsRefused)
-{
-    const QString file = path(u"plan.rv"_s);
-    writeFile(file, "previous contents");
-    struct Case {
-        const char* name;
-        std::function<void(AppState&)> edit;
-        const char16_t* field;
-        const char16_t* character;
-    };
-    const Case cases[] = {
-        {"wave dash", [](AppState& s) { s.strTeacher = u"山田〜花子"_s; }, u"担任",
-         u"U+301C）はシフトJIS（CP932）にない文字なので保存できません。「～」に直すと保存できます。"},
-        {"emoji in an event", [](AppState& s) { s.objDayChain->objNextDay->strComment = u"遠足😀"_s; },
-         u"2001/4/5 の行事", u"U+1F600"},
-        {"accented letter", [](AppState& s) { s.strClass = u"é"_s; }, u"学級", u"U+00E9"},
-        {"line break in the teacher", [](AppState& s) { s.strTeacher = u"山田\n花子"_s; }, u"担任", u"改行"},
-        {"carriage return in an event",
-         [](AppState& s) { s.objDayChain->objNextDay->strComment = u"a\rb"_s; }, u"行事", u"改行"},
-        {"line break in a timetable day",
-         [](AppState& s) { s.objWeekTimetable->objFirstDay->strSubject = u"国\n"_s; }, u"週時間割の月曜日",
-         u"改行"},
-    };
-    for (const Case& c : cases) {
-        AppState plan = richPlan();
-        plan.strFileName = file;
-        c.edit(plan);
-        try {
-            SavePlanFile(plan);
-            ADD_FAILURE() << c.name << ": saved";
-        } catch (const PlanFileError& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf16(c.field)))
-                << c.name << ": " << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QString::fromUtf16(c.character)))
-                << c.name << ": " << e.message().toStdString();
-        }
-        EXPECT_EQ(readFile(file), QByteArray("previous contents")) << c.name;
-        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"plan.rv"_s})
-            << "no temporary left";
-    }
-}
-
-// One refused save names every character of every field the code page cannot hold, so that one
-// round of corrections makes the plan savable.
-TEST_F(PlanFileOnDisk, ARefusedSaveNamesEveryCharacterAtOnce)
-{
-    AppState plan = richPlan();
-    plan.strFileName = path(u"plan.rv"_s);
-    plan.strTeacher = u"山田〜🎒花子"_s;
-    plan.objDayChain->objNextDay->strComment = u"𠮷野家−遠足"_s;
-    try {
-        SavePlanFile(plan);
-        ADD_FAILURE() << "saved";
-    } catch (const PlanFileError& e) {
-        const QString m = e.message();
-        for (
-            const QString& expected :
-            {u"担任の「〜」（U+301C）、「🎒」（U+1F392）はシフトJIS（CP932）にない文字なので保存できません。"_s,
-             u"「〜」は「～」に直すと保存できます。"_s,
-             u"2001/4/5 の行事の「𠮷」（U+20BB7）、「−」（U+2212）"_s,
-             u"「−」は「－」に直すと保存できます。"_s})
-            EXPECT_TRUE(m.contains(expected)) << m.toStdString() << "\nlacks " << expected.toStdString();
-    }
-}
-
-// What a teacher reads is Japanese through and through: no English text of the toolkit or the system.
-bool hasLatinLetters(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
-}
-
-TEST_F(PlanFileOnDisk, FailedWriteIsAnErrorAndLeavesNoFile)
-{
-    AppState plan = richPlan();
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"folder.rv"_s));
-    const struct {
-        QString file;
-        const char16_t* reason;
-    } cases[] = {
-        {path(u"no-such-folder/plan.rv"_s), u"ファイルに書き込めません（保存先のフォルダーがありません）。"},
-        {path(u"folder.rv"_s), u"ファイルに書き込めません（同じ名前のフォルダーがあります）。"},
-    };
-    for (const auto& c : cases) {
-        plan.strFileName = c.file;
-        try {
-            SavePlanFile(plan);
-            ADD_FAILURE() << "saved to " << c.file.toStdString();
-        } catch (const PlanFileError& e) {
-            EXPECT_EQ(e.file(), plan.strFileName);
-            EXPECT_EQ(e.message(), QString::fromUtf16(c.reason));
-        }
-    }
-    EXPECT_FALSE(QFile::exists(path(u"no-such-folder/plan.rv"_s)));
-    EXPECT_TRUE(QFileInfo(path(u"folder.rv"_s)).isDir()) << "the folder stays what it was";
-}
-
-// A disk that takes only part of the file: the write comes back short. The limit on the size of
-// files this process writes gives exactly that. The previous file stays, and is spoken of only where
-// there was one.
-TEST_F(PlanFileOnDisk, ShortWriteSaysTheDiskIsFullAndKeepsThePreviousFile)
-{
-    for (const bool hadFile : {true, false}) {
-        AppState plan = richPlan();
-        plan.strFileName = path(hadFile ? u"plan.rv"_s : u"new.rv"_s);
-        if (hadFile)
-            writeFile(plan.strFileName, "previous contents");
-
-        rlimit before{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 1000;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        QString message;
-        try {
-            SavePlanFile(plan);
-        } catch (const PlanFileError& e) {
-            message = e.message();
-        }
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-
-        EXPECT_EQ(
-            message,
-            hadFile
-                ? u"ファイルに書き込めません（ディスクの空きが足りません）。前のファイルはそのまま残っています。"_s
-                : u"ファイルに書き込めません（ディスクの空きが足りません）。"_s);
-        EXPECT_EQ(readFile(plan.strFileName), hadFile ? QByteArray("previous contents") : QByteArray());
-        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"plan.rv"_s})
-            << "no temporary left";
-    }
-}
-
-// Why a file was not opened, in words: no error number a teacher cannot read.
-TEST_F(PlanFileOnDisk, AFileThatCannotBeOpenedSaysWhy)
-{
-    const QString loop = path(u"loop.rv"_s);
-    ASSERT_TRUE(QFile::link(loop, loop));
-    const struct {
-        QString file;
-        QString message;
-    } cases[] = {
-        {loop, u"ファイルを開けません（リンクが循環していて、ファイルにたどり着けません）。"_s},
-        {path(u"missing.rv"_s), u"ファイルを開けません（ファイルが見つかりません）。"_s},
-        {path(u"missing/plan.rv"_s), u"ファイルを開けません（ファイルが見つかりません）。"_s},
-    };
-    for (const auto& c : cases) {
-        AppState open = richPlan();
-        try {
-            LoadPlanFile(open, c.file);
-            ADD_FAILURE() << "opened " << c.file.toStdString();
-        } catch (const PlanFileError& e) {
-            EXPECT_EQ(e.message(), c.message);
-            EXPECT_EQ(e.line(), 0);
-        }
-    }
-}
-
-// A file copied from a Windows machine keeps its name in CP932 bytes, which no QString holds on a
-// system naming files in UTF-8: it is read through those bytes, and has no file name to save to.
-TEST_F(PlanFileOnDisk, AFileNamedInCodePageBytesIsReadThroughThem)
-{
-    const QByteArray name = QFile::encodeName(m_dir.path()) + '/' + cp932(u"４年２組.rv"_s);
-    ASSERT_FALSE(QUtf8StringView(name).isValidUtf8());
-    const AppState plan = richPlan();
-    const QString written = path(u"plan.rv"_s);
-    writeFile(written, serializePlan(plan));
-    ASSERT_EQ(std::rename(QFile::encodeName(written).constData(), name.constData()), 0);
-    const QByteArray fifo = QFile::encodeName(m_dir.path()) + '/' + cp932(u"管.rv"_s);
-    // QTemporaryDir cannot name these files to remove them.
-    const auto removed = qScopeGuard([&] {
-        std::remove(name.constData());
-        std::remove(fifo.constData());
-    });
-
-    AppState open = makePlan(2004, 5);
-    open.strFileName = path(u"other.rv"_s);
-    LoadPlanFile(open, name, u"４年２組.rv"_s);
-    expectSamePlan(plan, open);
-    EXPECT_TRUE(open.strFileName.isEmpty()) << "the plan that was open named another file";
-
-    // What is no file is refused without waiting, as by a name.
-    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
-    const struct {
-        QByteArray name;
-        const char16_t* message;
-    } cases[] = {
-        {fifo, u"通常のファイルではありません。計画ファイルではありません。"},
-        {QFile::encodeName(m_dir.path()), u"フォルダーです。計画ファイルではありません。"},
-        {QFile::encodeName(m_dir.path()) + '/' + cp932(u"無い.rv"_s),
-         u"ファイルを開けません（ファイルが見つかりません）。"},
-    };
-    for (const auto& c : cases) {
-        try {
-            LoadPlanFile(open, c.name, u"shown.rv"_s);
-            ADD_FAILURE() << "opened " << c.name.toStdString();
-        } catch (const PlanFileError& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf16(c.message));
-            EXPECT_EQ(e.file(), u"shown.rv"_s);
-        }
-    }
-    expectSamePlan(plan, open);
-}
-
-// A named pipe would block the reader until someone writes into it; a folder or a device is no plan.
-TEST_F(PlanFileOnDisk, AnythingButARegularFileIsRefusedWithoutWaiting)
-{
-    const QString fifo = path(u"pipe.rv"_s);
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& file : {fifo, m_dir.path(), u"/dev/zero"_s}) {
-        AppState open = richPlan();
-        auto attempt = std::async(std::launch::async, [&] {
-            try {
-                LoadPlanFile(open, file);
-            } catch (const PlanFileError& e) {
-                return e.message();
-            }
-            return QString();
-        });
-        if (attempt.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
-            QFile writer(fifo); // lets the blocked reader go on, so the test ends
-            writer.open(QIODevice::WriteOnly);
-            writer.close();
-            ADD_FAILURE() << "waited on " << file.toStdString();
-        }
-        const QString message = attempt.get();
-        EXPECT_TRUE(message.endsWith(u"計画ファイルではありません。"_s)) << message.toStdString();
-        EXPECT_FALSE(hasLatinLetters(message)) << message.toStdString();
-        EXPECT_EQ(open.intYear, 2001) << "the open plan stays";
     }
 }
 
@@ -1016,7 +537,7 @@ TEST(PlanFileFuzzRegressions, EveryKeptInputEndsCleanly)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray bytes = f.readAll();
         try {
-            const AppState plan = readPlan(bytes, name);
+            const Plan plan = readPlan(bytes, name);
             const QByteArray written = serializePlan(plan);
             EXPECT_EQ(serializePlan(readPlan(written, name)), written) << name.toStdString();
         } catch (const PlanFileError& e) {
@@ -1026,24 +547,6 @@ TEST(PlanFileFuzzRegressions, EveryKeptInputEndsCleanly)
     }
 }
 
-TEST_F(PlanFileOnDisk, PlanTooLongForTheReaderIsNotSaved)
-{
-    // Days of two school years, as after the year of a plan was changed: more lines than a file may hold.
-    AppState plan = makePlan(2001, 3);
-    plan.strFileName = path(u"plan.rv"_s);
-    writeFile(plan.strFileName, "previous contents");
-    for (int i = 0; i < 600; ++i)
-        addDay(plan, QDate(2001, 4, 1).addDays(i), u"国国国国国国国"_s);
-    ASSERT_GT(planFileLineCount(plan.intHolidayCount, 600), kMaxPlanFileLines);
-    try {
-        SavePlanFile(plan);
-        ADD_FAILURE() << "saved a file the reader refuses";
-    } catch (const PlanFileError& e) {
-        EXPECT_TRUE(e.message().contains(u"3001"_s)) << e.message().toStdString();
-    }
-    EXPECT_EQ(readFile(plan.strFileName), QByteArray("previous contents"));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Texts the windows and sheets can show
 
@@ -1051,7 +554,7 @@ TEST_F(PlanFileOnDisk, PlanTooLongForTheReaderIsNotSaved)
 // 10 MB teacher line that made every sheet and summary huge) is a bad file, named by its line.
 TEST(PlanFileReader, TextsLongerThanTheWindowsShowAreRefusedWithTheirLine)
 {
-    AppState plan = makePlan(2026, 4);
+    Plan plan = plainPlan(2026, 4);
     plan.strClass = u"ひまわり"_s;
     plan.strTeacher = u"山田　太郎・佐藤　花子"_s; // two teachers, full names with spaces
     addDay(plan, QDate(2027, 3, 10), u"国算社理体音　"_s, u"６年生を送る会・卒業式予行"_s);
@@ -1137,7 +640,7 @@ TEST(PlanFileReader, APlanSavedAsUtf8ReadsAsItsTextsNeverGarbled)
 {
     const QString names[] = {u"佐藤"_s, u"髙橋"_s, u"渡邉"_s, u"①"_s, u"山田　太郎"_s, u"ﾔﾏﾀﾞ"_s};
     for (const QString& name : names) {
-        AppState plan = makePlan(2026, 4);
+        Plan plan = plainPlan(2026, 4);
         plan.strTeacher = name;
         setTimetable(plan, {u"　国算社理体　"_s, {}, {}, {}, {}, {}});
         addDay(plan, QDate(2026, 4, 6), u"　国算社理体　"_s, u"始業式"_s);
@@ -1146,7 +649,7 @@ TEST(PlanFileReader, APlanSavedAsUtf8ReadsAsItsTextsNeverGarbled)
         const QByteArray utf8 = utf8Of(codePage);
         ASSERT_NE(utf8, codePage);
         for (const QByteArray& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
-            const AppState back = readPlan(bytes, u"x.rv"_s);
+            const Plan back = readPlan(bytes, u"x.rv"_s);
             EXPECT_EQ(back.strTeacher, name);
             EXPECT_EQ(back.objDayChain->objNextDay->strComment, u"始業式"_s);
             EXPECT_EQ(serializePlan(back), codePage) << "saved in CP932 again";
@@ -1154,8 +657,8 @@ TEST(PlanFileReader, APlanSavedAsUtf8ReadsAsItsTextsNeverGarbled)
 
         // Without a timetable or a day, nothing but the names tells the encodings apart: a CP932
         // file reads as CP932, a UTF-8 one reads right or is refused, never garbled.
-        const AppState bare = makePlan(2026, 4);
-        AppState named = makePlan(2026, 4);
+        const Plan bare = plainPlan(2026, 4);
+        Plan named = plainPlan(2026, 4);
         named.strTeacher = name;
         const QByteArray bareCodePage = serializePlan(named);
         ASSERT_NE(bareCodePage, serializePlan(bare));
@@ -1170,13 +673,13 @@ TEST(PlanFileReader, APlanSavedAsUtf8ReadsAsItsTextsNeverGarbled)
         }
     }
     // The name of the report: its UTF-8 bytes are CP932 too, and refused rather than shown so.
-    AppState sato = makePlan(2026, 4);
+    Plan sato = plainPlan(2026, 4);
     sato.strTeacher = u"佐藤"_s;
     EXPECT_TRUE(teacherOrRefusal(utf8Of(serializePlan(sato))).contains(u"「菴占陸」"_s));
 
     // The other way round: ﾃｽ in CP932 (C3 BD) is valid UTF-8 (ý). With subject lines it is CP932;
     // without, it is refused, never read as ý.
-    AppState halfWidth = makePlan(2026, 4);
+    Plan halfWidth = plainPlan(2026, 4);
     halfWidth.strTeacher = u"ﾃｽ"_s;
     ASSERT_TRUE(QUtf8StringView(cp932(halfWidth.strTeacher)).isValidUtf8());
     EXPECT_TRUE(teacherOrRefusal(serializePlan(halfWidth)).startsWith(u"refused at 10: "_s));
@@ -1184,7 +687,7 @@ TEST(PlanFileReader, APlanSavedAsUtf8ReadsAsItsTextsNeverGarbled)
     EXPECT_EQ(teacherOrRefusal(serializePlan(halfWidth)), u"ﾃｽ"_s);
 
     // A character CP932 does not have could never be saved again: refused with its line.
-    AppState emoji = makePlan(2026, 4);
+    Plan emoji = plainPlan(2026, 4);
     addDay(emoji, QDate(2026, 4, 6), u"　国算社理体　"_s, u"遠足"_s);
     QByteArray bytes = utf8Of(serializePlan(emoji));
     bytes.replace(u"遠足"_s.toUtf8(), u"遠足😀"_s.toUtf8());

@@ -1,11 +1,12 @@
 // The tally window: the week it opens on, its grid, and the week, term and year of picked dates.
-#include "reports/frmdisptimetable.h"
+#include "ui/reports/frmdisptimetable.h"
 
+#include "planbuilder.h"
 #include "platform/grid.h"
 #include "platform/monthcalendar.h"
-#include "reportsfixture.h"
 #include "testservices.h"
 #include "totals/yeartotals.h"
+#include "ui/common/weekselection.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,12 +24,12 @@ const QColor kBlack(0, 0, 0);
 
 // Grade 3: 国 in periods 1 and 3 every weekday, 算 in period 2, 体 in period 4 from Monday to Friday.
 // A week plans 国 11.0, 算 6.0 and 体 5.0.
-std::unique_ptr<AppState> tallyPlan(int year = 2001)
+Plan tallyPlan(int year = 2001)
 {
-    auto s = makePlan(year, 3);
+    Plan s = PlanBuilder(year, 3).build();
     for (int w = 1; w <= 5; ++w)
-        timetableDay(*s, w).strSubject = kE + QStringLiteral("国算国体") + kE + kE;
-    timetableDay(*s, 6).strSubject = kE + QStringLiteral("国算") + kE + kE + kE + kE;
+        timetableDay(s, w).strSubject = kE + QStringLiteral("国算国体") + kE + kE;
+    timetableDay(s, 6).strSubject = kE + QStringLiteral("国算") + kE + kE + kE + kE;
     return s;
 }
 
@@ -44,16 +45,17 @@ protected:
             texts << cell(r, col);
         return texts;
     }
-    void open(std::unique_ptr<AppState> plan)
+    void open(Plan plan)
     {
         state = std::move(plan);
-        window = std::make_unique<frmDispTimeTable>(*state, t.services);
+        window = std::make_unique<frmDispTimeTable>(state, selection, t.services);
         t.activation.show(window.get());
     }
     void pick(const QDate& date) { window->mvTimeTable_DateClick(date); }
 
     TestServices t;
-    std::unique_ptr<AppState> state;
+    Plan state;
+    WeekSelection selection; // the main window's
     std::unique_ptr<frmDispTimeTable> window;
 };
 
@@ -63,7 +65,8 @@ constexpr int kKokugo = 1, kSannsuu = 3, kTaiiku = 9, kDoutoku = 12, kKurabu = 1
 
 TEST(TallyOpeningDate, ThePickedDateInsideTheSchoolYearOrElseTheFirstOfApril)
 {
-    auto s = makePlan(2001);
+    const Plan s = PlanBuilder(2001).build();
+    WeekSelection selection;
     struct Case {
         QDate selected, expected;
     };
@@ -74,15 +77,16 @@ TEST(TallyOpeningDate, ThePickedDateInsideTheSchoolYearOrElseTheFirstOfApril)
                           {{2002, 4, 1}, {2001, 4, 1}},
                           {{2001, 3, 31}, {2001, 4, 1}},
                           {QDate(), {2001, 4, 1}}}) {
-        s->dateSelected = c.selected;
-        EXPECT_EQ(tallyOpeningDate(*s), c.expected) << c.selected.toString(Qt::ISODate).toStdString();
+        selection.dateSelected = c.selected;
+        EXPECT_EQ(tallyOpeningDate(s, selection), c.expected)
+            << c.selected.toString(Qt::ISODate).toStdString();
     }
 }
 
 TEST_F(TallyWindow, OpensOnTheMainWindowsWeekWithinTheSchoolYear)
 {
     auto s = tallyPlan();
-    s->dateSelected = QDate(2001, 10, 17);
+    selection.dateSelected = QDate(2001, 10, 17);
     open(std::move(s));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("時数集計表"));
     EXPECT_EQ(calendar().selectionStart(), QDate(2001, 10, 15));
@@ -98,7 +102,7 @@ TEST_F(TallyWindow, OpensOnTheMainWindowsWeekWithinTheSchoolYear)
     EXPECT_EQ(calendar().dayNote(QDate(2001, 10, 8)), QStringLiteral("体育の日"));
 
     // Without a picked date: the week of 1 April, a Sunday in 2001.
-    state->dateSelected = zeroDate();
+    selection.dateSelected = zeroDate();
     t.activation.show(window.get());
     EXPECT_EQ(calendar().selectionStart(), QDate(2001, 4, 2));
     EXPECT_EQ(calendar().selectionEnd(), QDate(2001, 4, 7));
@@ -159,8 +163,8 @@ TEST_F(TallyWindow, WeekWithoutRegisteredDaysShowsThePlanAsShortfall)
 TEST_F(TallyWindow, RegisteredDaysGiveActualsAndColouredDifferences)
 {
     auto s = tallyPlan();
-    record(*s, QDate(2001, 10, 16), kE + QStringLiteral("国国国国国") + kE);
-    record(*s, QDate(2001, 10, 17), kE + QStringLiteral("道") + kE + kE + kE + kE + kE);
+    addDay(s, QDate(2001, 10, 16), kE + QStringLiteral("国国国国国") + kE);
+    addDay(s, QDate(2001, 10, 17), kE + QStringLiteral("道") + kE + kE + kE + kE + kE);
     open(std::move(s));
     pick(QDate(2001, 10, 20));
     EXPECT_EQ(cell(kKokugo, 2), QStringLiteral("5.0"));
@@ -190,8 +194,8 @@ TEST_F(TallyWindow, ClippedWeekStillPlansTheFullStandardWeek)
 TEST_F(TallyWindow, WeekOverNewYearCountsTheDaysOfBothCalendarYears)
 {
     auto s = tallyPlan(2003);
-    record(*s, QDate(2003, 12, 29), kE + QStringLiteral("国国") + kE + kE + kE + kE);
-    record(*s, QDate(2004, 1, 3), kE + QStringLiteral("国国") + kE + kE + kE + kE);
+    addDay(s, QDate(2003, 12, 29), kE + QStringLiteral("国国") + kE + kE + kE + kE);
+    addDay(s, QDate(2004, 1, 3), kE + QStringLiteral("国国") + kE + kE + kE + kE);
     open(std::move(s));
     pick(QDate(2004, 1, 1));
     EXPECT_EQ(calendar().selectionStart(), QDate(2003, 12, 29));
@@ -204,8 +208,8 @@ TEST_F(TallyWindow, WeekOverNewYearCountsTheDaysOfBothCalendarYears)
 TEST_F(TallyWindow, CancelledDayCountsInNeitherWeekTermNorYear)
 {
     auto s = tallyPlan();
-    record(*s, QDate(2001, 10, 16), kE + QStringLiteral("国国国国国") + kE);
-    record(*s, QDate(2001, 10, 17), kE + QStringLiteral("国国国国国") + kE, true);
+    addDay(s, QDate(2001, 10, 16), kE + QStringLiteral("国国国国国") + kE);
+    addDay(s, QDate(2001, 10, 17), kE + QStringLiteral("国国国国国") + kE, {}, true);
     open(std::move(s));
     pick(QDate(2001, 10, 17));
     for (int c : {2, 5, 8})
@@ -215,7 +219,7 @@ TEST_F(TallyWindow, CancelledDayCountsInNeitherWeekTermNorYear)
 TEST_F(TallyWindow, WeeksBelongToTheTermOfTheirFirstDay)
 {
     auto s = tallyPlan();
-    const auto terms = s->objYearPlan->terms();
+    const auto terms = s.objYearPlan->terms();
     terms[0]->kokugo = 100;
     terms[1]->kokugo = 200;
     terms[2]->kokugo = 300;
@@ -238,7 +242,7 @@ TEST_F(TallyWindow, WeeksBelongToTheTermOfTheirFirstDay)
 TEST_F(TallyWindow, PlanWithoutTermsShowsZeroTermPlans)
 {
     auto s = tallyPlan();
-    s->objYearPlan->objFirstSeason.reset();
+    s.objYearPlan->objFirstSeason.reset();
     open(std::move(s));
     pick(QDate(2001, 10, 17));
     for (int r = 1; r <= 21; ++r)
@@ -248,8 +252,8 @@ TEST_F(TallyWindow, PlanWithoutTermsShowsZeroTermPlans)
 TEST_F(TallyWindow, DifferenceOutsideSixteenBitsIsShownAsSuchAndTheRestAsUsual)
 {
     auto s = tallyPlan();
-    s->objYearPlan->kokugo = -32768;
-    record(*s, QDate(2001, 10, 15), kE + QStringLiteral("体") + kE + kE + kE + kE + kE);
+    s.objYearPlan->kokugo = -32768;
+    addDay(s, QDate(2001, 10, 15), kE + QStringLiteral("体") + kE + kE + kE + kE + kE);
     open(std::move(s));
     pick(QDate(2001, 10, 17));
     EXPECT_EQ(cell(kKokugo, 7), QStringLiteral("-10922.2"));
@@ -264,7 +268,7 @@ TEST_F(TallyWindow, DifferenceOutsideSixteenBitsIsShownAsSuchAndTheRestAsUsual)
 TEST_F(TallyWindow, ClickingADayOnTheCalendarShowsItsWeek)
 {
     auto s = tallyPlan();
-    record(*s, QDate(2001, 5, 15), kE + QStringLiteral("国国国国国") + kE);
+    addDay(s, QDate(2001, 5, 15), kE + QStringLiteral("国国国国国") + kE);
     open(std::move(s)); // shows April to June
     const QRect day = calendar().dayRect(QDate(2001, 5, 16));
     ASSERT_FALSE(day.isEmpty());
@@ -277,13 +281,13 @@ TEST_F(TallyWindow, ClickingADayOnTheCalendarShowsItsWeek)
 TEST_F(TallyWindow, CloseHidesTheWindowAndTheNextShowingStartsAfresh)
 {
     auto s = tallyPlan();
-    s->dateSelected = QDate(2001, 10, 17);
+    selection.dateSelected = QDate(2001, 10, 17);
     open(std::move(s));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCloseTimeTable")), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 
-    state->dateSelected = QDate(2001, 12, 5);
-    record(*state, QDate(2001, 12, 3), kE + QStringLiteral("算") + kE + kE + kE + kE + kE);
+    selection.dateSelected = QDate(2001, 12, 5);
+    addDay(state, QDate(2001, 12, 3), kE + QStringLiteral("算") + kE + kE + kE + kE + kE);
     t.activation.show(window.get());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(calendar().selectionStart(), QDate(2001, 12, 3));
@@ -295,16 +299,16 @@ TEST_F(TallyWindow, CloseHidesTheWindowAndTheNextShowingStartsAfresh)
 // year's plan and results stand beside the standard hours.
 TEST_F(TallyWindow, PlanOf2024HasTheLaterSubjectsAndTheStandard)
 {
-    auto s = makePlan(2024, 5);
-    timetableDay(*s, 1).strSubject = kE + QStringLiteral("国外算体") + kE + kE;
-    auto terms = s->objYearPlan->terms();
+    Plan s = PlanBuilder(2024, 5).build();
+    timetableDay(s, 1).strSubject = kE + QStringLiteral("国外算体") + kE + kE;
+    auto terms = s.objYearPlan->terms();
     terms[0]->gaikokugo = 72;
     terms[1]->gaikokugo = 78;
     terms[2]->gaikokugo = 60;
     for (auto* t : terms)
         t->recomputeSubtotals();
-    calculate(*s->objYearPlan);
-    record(*s, {2024, 4, 15}, kE + QStringLiteral("外外算体") + kE + kE);
+    calculate(*s.objYearPlan);
+    addDay(s, {2024, 4, 15}, kE + QStringLiteral("外外算体") + kE + kE);
     open(std::move(s));
     pick({2024, 4, 17});
 

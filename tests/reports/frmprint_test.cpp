@@ -1,8 +1,8 @@
 // The print window: its options, the missing-plan message, the printer dialog before every sheet.
-#include "reports/frmprint.h"
+#include "ui/reports/frmprint.h"
 
+#include "planbuilder.h"
 #include "platform/printerpainting.h"
-#include "reportsfixture.h"
 #include "testservices.h"
 
 #include <QPushButton>
@@ -25,9 +25,9 @@ protected:
     void open() { t.activation.show(&window); }
     void print() { QTest::mouseClick(button("cmdPrint"), Qt::LeftButton); }
 
-    std::unique_ptr<AppState> state = makePlan(2001, 3);
+    Plan state = PlanBuilder(2001, 3).build();
     TestServices t;
-    frmPrint window{*state, t.services};
+    frmPrint window{state, t.services};
 };
 
 } // namespace
@@ -56,7 +56,7 @@ TEST_F(PrintWindow, OpensWithTheAnnualSheetChosenAndEverySheetOffered)
 
 TEST_F(PrintWindow, WithoutAPlanEveryOptionOnlySaysThereIsNothingToPrint)
 {
-    state->intYear = 0;
+    state.intYear = 0;
     open();
     for (int i : {0, 3, 7}) {
         option(i)->setChecked(true);
@@ -76,14 +76,14 @@ TEST_F(PrintWindow, WithoutAPlanEveryOptionOnlySaysThereIsNothingToPrint)
 
 TEST_F(PrintWindow, AcceptedPrinterDialogPrintsTheChosenSheet)
 {
-    record(*state, QDate(2001, 10, 15), kE + QStringLiteral("国国") + kE + kE + kE + kE);
+    addDay(state, QDate(2001, 10, 15), kE + QStringLiteral("国国") + kE + kE + kE + kE);
     open();
     t.dialogs.answerPrint(true);
     print();
     EXPECT_EQ(t.printersOpened, 1);
     EXPECT_EQ(t.recording.documentsEnded(), 1);
     EXPECT_EQ(t.recording.orientation(), Printer::Orientation::Landscape);
-    EXPECT_EQ(state->objYearResult->kokugo, 6); // the sheet recomputed the results
+    EXPECT_EQ(state.objYearPlan->kokugo, 0) << "printing changes nothing of the plan";
     EXPECT_TRUE(window.isVisible());
 
     option(7)->setChecked(true);

@@ -1,8 +1,8 @@
 // Both sheets on A4 with margins of 10, 25 and 40 mm: everything they draw stays inside the
 // printable area, and a sheet too large for it is drawn smaller as a whole, never moved or cut.
+#include "planbuilder.h"
 #include "reports/weekplansheet.h"
 #include "reports/yearsheet.h"
-#include "reportsfixture.h"
 #include "sheettesting.h"
 
 #include <QPrinter>
@@ -51,11 +51,11 @@ bool hasLineNear(const RecordingPrinter& p, double x1, double y1, double x2, dou
 
 TEST(SheetMargins, BothSheetsStayInsideThePrintableAreaOfAnyMargins)
 {
-    auto s = makePlan(2001, 3);
+    Plan s = PlanBuilder(2001, 3).build();
     // A lesson in the last period of every weekday, so the 土 column and the foot row are drawn.
     for (int w = 1; w <= 6; ++w)
-        timetableDay(*s, w).strSubject = kE + QStringLiteral("国算理社音体");
-    for (auto& lengths : s->strTimeCredit)
+        timetableDay(s, w).strSubject = kE + QStringLiteral("国算理社音体");
+    for (auto& lengths : s.strTimeCredit)
         lengths = QStringLiteral("1333333");
 
     for (const double mm : {10.0, 25.0, 40.0}) {
@@ -70,7 +70,7 @@ TEST(SheetMargins, BothSheetsStayInsideThePrintableAreaOfAnyMargins)
         EXPECT_NEAR(landscape.width, longSide, 1) << mm;
         EXPECT_NEAR(landscape.height, shortSide, 1) << mm;
         RecordingPrinter year;
-        subPrintYear(*s, year, landscape);
+        subPrintYear(s, year, landscape);
         const Extent y = extentOf(year);
         EXPECT_GE(y.left, 0) << mm;
         EXPECT_GE(y.top, 0) << mm;
@@ -81,7 +81,7 @@ TEST(SheetMargins, BothSheetsStayInsideThePrintableAreaOfAnyMargins)
         EXPECT_NEAR(portrait.width, shortSide, 1) << mm;
         EXPECT_NEAR(portrait.height, longSide, 1) << mm;
         RecordingPrinter week;
-        subPrintWeekPlan(*s, week, portrait);
+        subPrintWeekPlan(s, week, portrait);
         const Extent w = extentOf(week);
         EXPECT_GE(w.left, 0) << mm;
         EXPECT_GE(w.top, 0) << mm;

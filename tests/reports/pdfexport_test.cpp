@@ -3,10 +3,10 @@
 #include "reports/pdfexport.h"
 
 #include "core/mirteerror.h"
+#include "planbuilder.h"
 #include "planfile/planfile.h"
 #include "reports/weekplansheet.h"
 #include "reports/yearsheet.h"
-#include "reportsfixture.h"
 #include "sheettesting.h"
 #include "summary/schoolsummary.h"
 
@@ -38,8 +38,8 @@ TEST(PdfExport, EachSheetIsOneA4PageInItsOrientation)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    auto s = makePlan(2001, 3);
-    timetableDay(*s, 1).strSubject = kE + QStringLiteral("国算");
+    Plan s = PlanBuilder(2001, 3).build();
+    timetableDay(s, 1).strSubject = kE + QStringLiteral("国算");
     struct Case {
         Sheet sheet;
         int term;
@@ -51,7 +51,7 @@ TEST(PdfExport, EachSheetIsOneA4PageInItsOrientation)
                           {Sheet::TermTally, 3, kLandscapeA4}};
     for (const Case& c : cases) {
         const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-        printSheetToPdf(*s, c.sheet, path, c.term);
+        printSheetToPdf(s, c.sheet, path, c.term);
         const QByteArray pdf = readAll(path);
         const int sheet = static_cast<int>(c.sheet);
         ASSERT_TRUE(pdf.startsWith("%PDF")) << sheet;
@@ -66,11 +66,11 @@ TEST(PdfExport, PosterHoldsEachSubjectsPictureOnce)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    auto s = makePlan(2001, 3);
-    timetableDay(*s, 1).strSubject = kE + QStringLiteral("国算国");
-    timetableDay(*s, 2).strSubject = kE + QStringLiteral("算国");
+    Plan s = PlanBuilder(2001, 3).build();
+    timetableDay(s, 1).strSubject = kE + QStringLiteral("国算国");
+    timetableDay(s, 2).strSubject = kE + QStringLiteral("算国");
     const QString path = dir.filePath(QStringLiteral("week.pdf"));
-    printSheetToPdf(*s, Sheet::WeekPlan, path);
+    printSheetToPdf(s, Sheet::WeekPlan, path);
     EXPECT_EQ(readAll(path).count("/Subtype /Image"), 2) << "国語 and 算数, five lessons";
 }
 
@@ -98,9 +98,9 @@ TEST(PdfExport, WritesWithoutLoadingThePrintSystem)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    auto s = makePlan(2001, 3);
+    Plan s = PlanBuilder(2001, 3).build();
     for (const Sheet sheet : {Sheet::Year, Sheet::WeekPlan, Sheet::TermTimetable, Sheet::TermTally})
-        printSheetToPdf(*s, sheet, dir.filePath(QStringLiteral("sheet.pdf")));
+        printSheetToPdf(s, sheet, dir.filePath(QStringLiteral("sheet.pdf")));
     printSchoolSummaryToPdf(summarizePlanFiles({QStringLiteral(MIRTE_SOURCE_DIR "/examples/sample.rv")}),
                             dir.filePath(QStringLiteral("summary.pdf")));
 
@@ -112,15 +112,13 @@ TEST(PdfExport, WritesWithoutLoadingThePrintSystem)
 
 TEST(PdfExport, FileThatCannotBeWrittenIsAnError)
 {
-    auto s = makePlan(2001, 3);
-    EXPECT_THROW(printSheetToPdf(*s, Sheet::Year, QStringLiteral("/nonexistent/folder/year.pdf")),
-                 MirteError);
+    Plan s = PlanBuilder(2001, 3).build();
+    EXPECT_THROW(printSheetToPdf(s, Sheet::Year, QStringLiteral("/nonexistent/folder/year.pdf")), MirteError);
 }
 
 TEST(ExamplePlanSheets, FitTheirPagesWithEveryLesson)
 {
-    AppState s;
-    LoadPlanFile(s, QStringLiteral(MIRTE_SOURCE_DIR "/examples/sample.rv"));
+    const Plan s = LoadPlanFile(QStringLiteral(MIRTE_SOURCE_DIR "/examples/sample.rv"));
 
     RecordingPrinter year;
     subPrintYear(s, year);

@@ -2,17 +2,18 @@
 // shown school year, the date cut-off, the CSV files of this window and of the tally window, and the
 // printed pages.
 #include "comboboxcheck.h"
-#include "reports/frmdisptimetable.h"
-#include "reports/frmschoolsummary.h"
 #include "reports/schoolsummarysheet.h"
+#include "ui/reports/frmdisptimetable.h"
+#include "ui/reports/frmschoolsummary.h"
 
+#include "planbuilder.h"
 #include "planfile/planwriter.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
-#include "reportsfixture.h"
 #include "summary/schoolsummary.h"
 #include "testservices.h"
 #include "totals/yeartotals.h"
+#include "ui/common/weekselection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,12 +39,12 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
 // Periods 1 to 4 last three units on every weekday.
-std::unique_ptr<AppState> classPlan(int year, int grade, const QString& cls, const QString& teacher)
+Plan classPlan(int year, int grade, const QString& cls, const QString& teacher)
 {
-    auto s = makePlan(year, grade);
-    s->strClass = cls;
-    s->strTeacher = teacher;
-    for (QString& lengths : s->strTimeCredit)
+    Plan s = PlanBuilder(year, grade).build();
+    s.strClass = cls;
+    s.strTeacher = teacher;
+    for (QString& lengths : s.strTimeCredit)
         lengths = u"0333300"_s;
     return s;
 }
@@ -60,18 +61,18 @@ protected:
     {
         // 平成17年度 3年2組: 国語 planned 100 units a term; 国語 registered 6 + 3 + 12 units, 体育 3.
         auto a = classPlan(2005, 3, u"2"_s, u"佐藤"_s);
-        for (RivoSeasonTotal* t : a->objYearPlan->terms()) {
+        for (RivoSeasonTotal* t : a.objYearPlan->terms()) {
             t->kokugo = 100;
             t->recomputeSubtotals();
         }
-        calculate(*a->objYearPlan);
-        record(*a, QDate(2005, 4, 11), kE + u"国国体"_s + kE + kE + kE);
-        record(*a, QDate(2005, 10, 31), kE + u"国"_s + kE + kE + kE + kE + kE);
-        record(*a, QDate(2005, 11, 1), kE + u"国国国国"_s + kE + kE);
-        fileA = save(*a, u"a.rv"_s);
+        calculate(*a.objYearPlan);
+        addDay(a, QDate(2005, 4, 11), kE + u"国国体"_s + kE + kE + kE);
+        addDay(a, QDate(2005, 10, 31), kE + u"国"_s + kE + kE + kE + kE + kE);
+        addDay(a, QDate(2005, 11, 1), kE + u"国国国国"_s + kE + kE);
+        fileA = save(a, u"a.rv"_s);
         // 1年1組 and, in the year before, 5年3組.
-        fileB = save(*classPlan(2005, 1, u"1"_s, u"鈴木"_s), u"b.rv"_s);
-        fileE = save(*classPlan(2004, 5, u"3"_s, u"高橋"_s), u"e.rv"_s);
+        fileB = save(classPlan(2005, 1, u"1"_s, u"鈴木"_s), u"b.rv"_s);
+        fileE = save(classPlan(2004, 5, u"3"_s, u"高橋"_s), u"e.rv"_s);
         fileBad = m_dir.filePath(u"bad.rv"_s);
         QFile bad(fileBad);
         EXPECT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -81,7 +82,7 @@ protected:
         t.activation.show(window.get());
     }
 
-    QString save(const AppState& plan, const QString& name)
+    QString save(const Plan& plan, const QString& name)
     {
         const QString path = m_dir.filePath(name);
         QFile f(path);
@@ -320,8 +321,9 @@ TEST(TallyWindowCsv, TheShownWeekTermAndYear)
 {
     TestServices t;
     auto plan = classPlan(2005, 3, u"2"_s, u"佐藤"_s);
-    record(*plan, QDate(2005, 10, 31), kE + u"国算"_s + kE + kE + kE + kE + kE);
-    frmDispTimeTable window(*plan, t.services);
+    addDay(plan, QDate(2005, 10, 31), kE + u"国算"_s + kE + kE + kE + kE + kE);
+    const WeekSelection selection;
+    frmDispTimeTable window(plan, selection, t.services);
     t.activation.show(&window);
     window.mvTimeTable_DateClick(QDate(2005, 11, 2));
 
@@ -351,7 +353,8 @@ TEST(TallyWindowCsv, AFileThatCannotBeWrittenWholeIsReportedAndTheOldOneKept)
 {
     TestServices t;
     auto plan = classPlan(2005, 3, u"2"_s, u"佐藤"_s);
-    frmDispTimeTable window(*plan, t.services);
+    const WeekSelection selection;
+    frmDispTimeTable window(plan, selection, t.services);
     t.activation.show(&window);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"week.csv"_s);

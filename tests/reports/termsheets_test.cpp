@@ -6,8 +6,9 @@
 #include "reports/termtallysheet.h"
 #include "reports/termtimetablesheet.h"
 
+#include "calendar/daysoff.h"
 #include "calendar/schooldaycount.h"
-#include "reportsfixture.h"
+#include "planbuilder.h"
 #include "sheettesting.h"
 #include "totals/tally.h"
 #include "totals/yeartotals.h"
@@ -27,14 +28,14 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 
-RecordingPrinter timetable(AppState& s, int term, const PrintableArea& area = {})
+RecordingPrinter timetable(Plan& s, int term, const PrintableArea& area = {})
 {
     RecordingPrinter p;
     subPrintSeasonTimeChart(s, p, term, area);
     return p;
 }
 
-RecordingPrinter tally(AppState& s, int term, const PrintableArea& area = {})
+RecordingPrinter tally(Plan& s, int term, const PrintableArea& area = {})
 {
     RecordingPrinter p;
     subPrintSeasonTotal(s, p, term, area);
@@ -152,9 +153,9 @@ void expectOnePageWithin(const RecordingPrinter& p, const PrintableArea& area)
 
 TEST(TermTimetableSheet, TitleTeacherAndLandscapePage)
 {
-    auto s = makePlan(2001);
+    Plan s = PlanBuilder(2001).build();
     for (int term = 1; term <= 3; ++term) {
-        const RecordingPrinter p = timetable(*s, term);
+        const RecordingPrinter p = timetable(s, term);
         EXPECT_EQ(p.settings().mid(0, 3),
                   QStringList({"colorMode 2", "orientation landscape", QStringLiteral("font ＭＳ 明朝")}));
         const QString title =
@@ -167,10 +168,9 @@ TEST(TermTimetableSheet, TitleTeacherAndLandscapePage)
 
 TEST(TermTimetableSheet, TermStartingOnWednesdayCrossesOutTheDaysBeforeAndAfterIt)
 {
-    auto s = makePlan(2001);
-    s->dateSpringTo = QDate(2001, 4, 3);
-    s->updateDayNumbers();
-    const RecordingPrinter p = timetable(*s, 1);
+    Plan s = PlanBuilder(2001).build();
+    s.dateSpringTo = QDate(2001, 4, 3);
+    const RecordingPrinter p = timetable(s, 1);
 
     EXPECT_TRUE(crossedOut(p, 0, kRowsTop));  // Monday 2 April
     EXPECT_TRUE(crossedOut(p, 1, kRowsTop));  // Tuesday 3 April
@@ -198,17 +198,16 @@ TEST(TermTimetableSheet, TermStartingOnWednesdayCrossesOutTheDaysBeforeAndAfterI
     ASSERT_NE(label, nullptr);
     const auto count = textsIn(p, label->x, label->x + 1, label->y + 1, label->y + 300);
     ASSERT_EQ(count.size(), 1);
-    EXPECT_EQ(count.first().text, QStringLiteral("%1日").arg(countSchoolDays(*s).term1, 4));
+    EXPECT_EQ(count.first().text, QStringLiteral("%1日").arg(countSchoolDays(s).term1, 4));
 }
 
 TEST(TermTimetableSheet, RegisteredSaturdayShowsEveryPeriodAndItsEvent)
 {
-    auto s = makePlan(2001);
-    s->strTimeCredit[5] = QStringLiteral("0333333");
-    record(*s, QDate(2001, 4, 7), kE + QStringLiteral("国算理社音体")).strComment =
-        QStringLiteral("授業参観");
-    record(*s, QDate(2001, 4, 12), kE + QStringLiteral("算算算算") + kE + kE);
-    const RecordingPrinter p = timetable(*s, 1);
+    Plan s = PlanBuilder(2001).build();
+    s.strTimeCredit[5] = QStringLiteral("0333333");
+    addDay(s, QDate(2001, 4, 7), kE + QStringLiteral("国算理社音体")).strComment = QStringLiteral("授業参観");
+    addDay(s, QDate(2001, 4, 12), kE + QStringLiteral("算算算算") + kE + kE);
+    const RecordingPrinter p = timetable(s, 1);
 
     const double y = rowOfDate(p, 5, 7);
     ASSERT_GT(y, 0);
@@ -226,11 +225,11 @@ TEST(TermTimetableSheet, RegisteredSaturdayShowsEveryPeriodAndItsEvent)
 
 TEST(TermTimetableSheet, DaysOffShowStarsAndLongEventsStayInTheirBlock)
 {
-    auto s = makePlan(2001);
-    addHoliday(*s, QDate(2001, 5, 14));
-    record(*s, QDate(2001, 5, 15), kE + QStringLiteral("国") + kE + kE + kE + kE + kE).strComment =
+    Plan s = PlanBuilder(2001).build();
+    addDayOff(s, QDate(2001, 5, 14));
+    addDay(s, QDate(2001, 5, 15), kE + QStringLiteral("国") + kE + kE + kE + kE + kE).strComment =
         QStringLiteral("春の遠足（雨天の場合は翌日に延期し、弁当を持参すること）");
-    const RecordingPrinter p = timetable(*s, 1);
+    const RecordingPrinter p = timetable(s, 1);
 
     const double y = rowOfDate(p, 0, 14);
     ASSERT_GT(y, 0);
@@ -244,11 +243,10 @@ TEST(TermTimetableSheet, DaysOffShowStarsAndLongEventsStayInTheirBlock)
 
 TEST(TermTimetableSheet, ThirdTermBeginningInAWeekOfDecember)
 {
-    auto s = makePlan(2002);
-    s->dateWinterTo = QDate(2003, 1, 1);
-    s->updateDayNumbers();
-    record(*s, QDate(2003, 1, 2), kE + QStringLiteral("国国") + kE + kE + kE + kE);
-    const RecordingPrinter p = timetable(*s, 3);
+    Plan s = PlanBuilder(2002).build();
+    s.dateWinterTo = QDate(2003, 1, 1);
+    addDay(s, QDate(2003, 1, 2), kE + QStringLiteral("国国") + kE + kE + kE + kE);
+    const RecordingPrinter p = timetable(s, 3);
 
     for (int weekday : {0, 1, 2}) // 30 and 31 December, New Year's Day
         EXPECT_TRUE(crossedOut(p, weekday, kRowsTop)) << weekday;
@@ -271,16 +269,16 @@ class TermFigures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RivoSeasonTotal& plan = *s->objYearPlan->objFirstSeason;
+        RivoSeasonTotal& plan = *s.objYearPlan->objFirstSeason;
         plan.kokugo = 12;
         plan.sannsuu = 3;
         plan.recomputeSubtotals();
-        calculate(*s->objYearPlan);
-        record(*s, QDate(2001, 4, 10), kE + QStringLiteral("国国算") + kE + kE + kE);
-        record(*s, QDate(2001, 4, 11), kE + QStringLiteral("算算算") + kE + kE + kE, true);
-        record(*s, QDate(2001, 4, 16), QStringLiteral("国国") + kE + kE + kE + kE + kE);
-        record(*s, QDate(2001, 7, 21), kE + QStringLiteral("体体") + kE + kE + kE + kE);
-        record(*s, QDate(2001, 8, 10), kE + QStringLiteral("算") + kE + kE + kE + kE + kE);
+        calculate(*s.objYearPlan);
+        addDay(s, QDate(2001, 4, 10), kE + QStringLiteral("国国算") + kE + kE + kE);
+        addDay(s, QDate(2001, 4, 11), kE + QStringLiteral("算算算") + kE + kE + kE, {}, true);
+        addDay(s, QDate(2001, 4, 16), QStringLiteral("国国") + kE + kE + kE + kE + kE);
+        addDay(s, QDate(2001, 7, 21), kE + QStringLiteral("体体") + kE + kE + kE + kE);
+        addDay(s, QDate(2001, 8, 10), kE + QStringLiteral("算") + kE + kE + kE + kE + kE);
     }
 
     struct Cell {
@@ -309,12 +307,12 @@ protected:
         }
     }
 
-    std::unique_ptr<AppState> s = makePlan(2001);
+    Plan s = PlanBuilder(2001).build();
 };
 
 TEST_F(TermFigures, TheTallyWindowShowsTheseFigures)
 {
-    const Tally t = computeTally(*s, QDate(2001, 5, 9));
+    const Tally t = computeTally(s, QDate(2001, 5, 9));
     EXPECT_EQ(t.termBlock.plan.kokugo, 12);
     EXPECT_EQ(t.termBlock.actual.kokugo, 10);
     EXPECT_EQ(t.termBlock.actual.taiiku, 6);
@@ -324,12 +322,12 @@ TEST_F(TermFigures, TheTallyWindowShowsTheseFigures)
 
 TEST_F(TermFigures, TimetableSheetFootShowsThem)
 {
-    expectFoot(timetable(*s, 1));
+    expectFoot(timetable(s, 1));
 }
 
 TEST_F(TermFigures, TallySheetShowsEachWeekTheRunningTotalAndTheTerm)
 {
-    const RecordingPrinter p = tally(*s, 1);
+    const RecordingPrinter p = tally(s, 1);
     EXPECT_NE(p.findText(QStringLiteral("平成13年度　１学期の時数集計表   ３年２組")), nullptr);
     expectFoot(p);
 
@@ -356,20 +354,19 @@ TEST_F(TermFigures, TallySheetShowsEachWeekTheRunningTotalAndTheTerm)
 
 TEST(TermTallySheet, WeeksAcrossNewYearCountEachTermsOwnDays)
 {
-    auto s = makePlan(2002);
-    s->dateWinterTo = QDate(2003, 1, 1);
-    s->updateDayNumbers();
-    record(*s, QDate(2002, 12, 27), kE + QStringLiteral("算算") + kE + kE + kE + kE); // winter vacation
-    record(*s, QDate(2003, 1, 2), kE + QStringLiteral("国国") + kE + kE + kE + kE);
+    Plan s = PlanBuilder(2002).build();
+    s.dateWinterTo = QDate(2003, 1, 1);
+    addDay(s, QDate(2002, 12, 27), kE + QStringLiteral("算算") + kE + kE + kE + kE); // winter vacation
+    addDay(s, QDate(2003, 1, 2), kE + QStringLiteral("国国") + kE + kE + kE + kE);
 
-    const RecordingPrinter third = tally(*s, 3);
+    const RecordingPrinter third = tally(s, 3);
     EXPECT_EQ(figureText(third, QStringLiteral("国語"), QStringLiteral("1/1～1/4")), QStringLiteral("2.0"));
     EXPECT_EQ(figureText(third, QStringLiteral("算数"), QStringLiteral("1/1～1/4")), QStringLiteral("0.0"));
     EXPECT_EQ(figureText(third, QStringLiteral("算数"), QStringLiteral("実績")), QStringLiteral("0.0"));
     EXPECT_EQ(third.findText(QStringLiteral("12/30～1/4")), nullptr);
 
     // Term 2 ends before Christmas; the lesson of 27 December still gets its week there.
-    const RecordingPrinter second = tally(*s, 2);
+    const RecordingPrinter second = tally(s, 2);
     EXPECT_EQ(figureText(second, QStringLiteral("算数"), QStringLiteral("12/23～12/28")),
               QStringLiteral("2.0"));
     EXPECT_EQ(figureText(second, QStringLiteral("算数"), QStringLiteral("実績")), QStringLiteral("2.0"));
@@ -377,42 +374,41 @@ TEST(TermTallySheet, WeeksAcrossNewYearCountEachTermsOwnDays)
 
 TEST(TermTallySheet, WeeksOfTheTermsMonthsWithLessonsOutsideItsRowsAreAdded)
 {
-    auto s = makePlan(2001);
-    record(*s, QDate(2001, 8, 10), kE + QStringLiteral("算算") + kE + kE + kE + kE); // summer vacation
-    const QList<TallyWeek> weeks = termTallyWeeks(*s, 2);
+    Plan s = PlanBuilder(2001).build();
+    addDay(s, QDate(2001, 8, 10), kE + QStringLiteral("算算") + kE + kE + kE + kE); // summer vacation
+    const QList<TallyWeek> weeks = termTallyWeeks(s, 2);
     ASSERT_FALSE(weeks.isEmpty());
     EXPECT_EQ(weeks.first().monday, QDate(2001, 8, 6));
     EXPECT_EQ(weeks.first().first, QDate(2001, 8, 6));
     EXPECT_EQ(weeks.last().last, QDate(2001, 12, 29)); // the week of the term's last day, 24 December
     EXPECT_EQ(weeks.size(), 21);                       // 6 August to 29 December
 
-    const RecordingPrinter p = tally(*s, 2);
+    const RecordingPrinter p = tally(s, 2);
     EXPECT_EQ(figureText(p, QStringLiteral("算数"), QStringLiteral("8/6～8/11")), QStringLiteral("2.0"));
     EXPECT_EQ(figureText(p, QStringLiteral("算数"), QStringLiteral("実績")), QStringLiteral("2.0"));
 }
 
 TEST(TermSheets, TermWithoutRegisteredDaysPrintsItsEmptyGrid)
 {
-    auto s = makePlan(2001);
+    Plan s = PlanBuilder(2001).build();
     for (int term = 1; term <= 3; ++term) {
-        const RecordingPrinter t = timetable(*s, term);
+        const RecordingPrinter t = timetable(s, term);
         EXPECT_EQ(t.documentsEnded(), 1);
         EXPECT_EQ(figureText(t, QStringLiteral("総時数"), QStringLiteral("実績")), QStringLiteral("0.0"));
-        const RecordingPrinter c = tally(*s, term);
+        const RecordingPrinter c = tally(s, term);
         EXPECT_EQ(c.documentsEnded(), 1);
         EXPECT_EQ(figureText(c, QStringLiteral("総時数"), QStringLiteral("実績")), QStringLiteral("0.0"));
     }
     // Dates without periods: the row of 9 to 14 April shows Tuesday 10 and no subject.
-    const RecordingPrinter p = timetable(*s, 1);
+    const RecordingPrinter p = timetable(s, 1);
     const double y = rowOfDate(p, 1, 10);
     ASSERT_GT(y, 0);
     EXPECT_EQ(periodsAt(p, 1, y), QStringList(7, QString()));
-    EXPECT_EQ(figureText(tally(*s, 1), QStringLiteral("累計"), QStringLiteral("7/16～7/21")),
+    EXPECT_EQ(figureText(tally(s, 1), QStringLiteral("累計"), QStringLiteral("7/16～7/21")),
               QStringLiteral("0.0"));
 
     // Without vacations there are no rows, but still the sheet and its foot.
-    AppState bare;
-    InitPlanDefaults(bare);
+    Plan bare;
     bare.intYear = 2001;
     bare.intGrade = 3;
     for (int term = 1; term <= 3; ++term) {
@@ -423,19 +419,18 @@ TEST(TermSheets, TermWithoutRegisteredDaysPrintsItsEmptyGrid)
 
 TEST(TermSheets, StayWithinThePrintableArea)
 {
-    auto s = makePlan(2001);
+    Plan s = PlanBuilder(2001).build();
     // Vacations of a single day: term 2 has 22 week rows.
-    s->dateSummerTo = QDate(2001, 8, 1);
-    s->dateWinterFrom = QDate(2002, 1, 1);
-    s->updateDayNumbers();
+    s.dateSummerTo = QDate(2001, 8, 1);
+    s.dateWinterFrom = QDate(2002, 1, 1);
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
     for (double margin : {5.0, 25.0, 40.0}) {
         printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
         const PrintableArea area = landscapeArea(printer);
         for (int term = 1; term <= 3; ++term) {
-            expectOnePageWithin(timetable(*s, term, area), area);
-            expectOnePageWithin(tally(*s, term, area), area);
+            expectOnePageWithin(timetable(s, term, area), area);
+            expectOnePageWithin(tally(s, term, area), area);
         }
     }
 }

@@ -2,15 +2,15 @@
 // and the grid.
 #include "reports/weekplansheet.h"
 
+#include "planbuilder.h"
 #include "platform/subjectpictures.h"
-#include "reportsfixture.h"
 #include "sheettesting.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-RecordingPrinter printWeek(const AppState& s)
+RecordingPrinter printWeek(const Plan& s)
 {
     RecordingPrinter p;
     subPrintWeekPlan(s, p);
@@ -35,9 +35,9 @@ QString lengthIn(const RecordingPrinter& p, int weekName, int period)
 
 TEST(WeekPlanSheet, LowerGradesAreAddressedInHiragana)
 {
-    auto s = makePlan(2001, 1);
-    timetableDay(*s, 1).strSubject = kE + QStringLiteral("国") + kE + kE + kE + kE + kE;
-    const RecordingPrinter p = printWeek(*s);
+    Plan s = PlanBuilder(2001, 1).build();
+    timetableDay(s, 1).strSubject = kE + QStringLiteral("国") + kE + kE + kE + kE + kE;
+    const RecordingPrinter p = printWeek(s);
 
     EXPECT_EQ(p.settings().mid(0, 3),
               QStringList({"colorMode 2", "orientation portrait", QStringLiteral("font ＭＳ ゴシック")}));
@@ -59,10 +59,10 @@ TEST(WeekPlanSheet, LowerGradesAreAddressedInHiragana)
 
 TEST(WeekPlanSheet, UpperGradesGetKanjiTitlesAndPictures)
 {
-    auto s = makePlan(2001, 5);
-    s->strClass = QStringLiteral("3");
-    timetableDay(*s, 3).strSubject = kE + kE + QStringLiteral("国");
-    const RecordingPrinter p = printWeek(*s);
+    Plan s = PlanBuilder(2001, 5).build();
+    s.strClass = QStringLiteral("3");
+    timetableDay(s, 3).strSubject = kE + kE + QStringLiteral("国");
+    const RecordingPrinter p = printWeek(s);
     EXPECT_EQ(textAt(p, 1000, 1000), QStringLiteral("５年３組   時 間 割"));
     EXPECT_EQ(textAt(p, 6000, 2000), QStringLiteral("担任　（山田花子）"));
     const RecordingPrinter::Picture* kokugo = pictureIn(p, 3, 2);
@@ -83,9 +83,9 @@ TEST(WeekPlanSheet, ALongTeacherLineShrinksToStayInsideTheFrame)
         {QStringLiteral("Yamada Hanako, Sasaki Hina"), 4400.0 / ((5 + 26 * 0.5) * 20)},
     };
     for (const auto& c : cases) {
-        auto s = makePlan(2001, 5);
-        s->strTeacher = c.teacher;
-        const RecordingPrinter p = printWeek(*s);
+        Plan s = PlanBuilder(2001, 5).build();
+        s.strTeacher = c.teacher;
+        const RecordingPrinter p = printWeek(s);
         const RecordingPrinter::Text* line = drawnAt(p, 6000, 2000);
         ASSERT_NE(line, nullptr);
         EXPECT_NEAR(line->fontSize, c.points, 1e-9) << c.teacher.toStdString();
@@ -103,18 +103,18 @@ TEST(WeekPlanSheet, TitleWithAClassThatIsNoDigit)
     for (const Case& c : {Case{2, "さくら", u"２年さくら組   じかんわり"},
                           {2, "10", u"２年10組   じかんわり"},
                           {4, "ひまわり", u"４年ひまわり組   時 間 割"}}) {
-        auto s = makePlan(2001, c.grade);
-        s->strClass = QString::fromUtf8(c.strClass);
-        EXPECT_EQ(textAt(printWeek(*s), 1000, 1000), QString::fromUtf16(c.title)) << c.strClass;
+        Plan s = PlanBuilder(2001, c.grade).build();
+        s.strClass = QString::fromUtf8(c.strClass);
+        EXPECT_EQ(textAt(printWeek(s), 1000, 1000), QString::fromUtf16(c.title)) << c.strClass;
     }
 }
 
 TEST(WeekPlanSheet, PeriodLengthsUnderThePictures)
 {
-    auto s = makePlan(2001, 4);
-    s->strTimeCredit[1] = QStringLiteral("12340"); // Tuesday: no digits for periods 5 and 6
-    timetableDay(*s, 2).strSubject = QStringLiteral("算算算算算算算");
-    const RecordingPrinter p = printWeek(*s);
+    Plan s = PlanBuilder(2001, 4).build();
+    s.strTimeCredit[1] = QStringLiteral("12340"); // Tuesday: no digits for periods 5 and 6
+    timetableDay(s, 2).strSubject = QStringLiteral("算算算算算算算");
+    const RecordingPrinter p = printWeek(s);
 
     const char16_t* expected[] = {u"１５分", u"３０分", u"４５分", u"６０分", nullptr, u"６０分", u"６０分"};
     for (int period = 0; period < 7; ++period) {
@@ -133,9 +133,9 @@ TEST(WeekPlanSheet, PeriodLengthsUnderThePictures)
 
 TEST(WeekPlanSheet, BlankAndMissingPeriodsStayEmpty)
 {
-    auto s = makePlan(2001, 3);
-    timetableDay(*s, 5).strSubject = QStringLiteral("体") + kE + QStringLiteral("音"); // periods 3–6 missing
-    const RecordingPrinter p = printWeek(*s);
+    Plan s = PlanBuilder(2001, 3).build();
+    timetableDay(s, 5).strSubject = QStringLiteral("体") + kE + QStringLiteral("音"); // periods 3–6 missing
+    const RecordingPrinter p = printWeek(s);
     EXPECT_NE(pictureIn(p, 5, 0), nullptr);
     EXPECT_EQ(pictureIn(p, 5, 1), nullptr);
     EXPECT_EQ(lengthIn(p, 5, 1), QStringLiteral("<none>"));
@@ -145,8 +145,8 @@ TEST(WeekPlanSheet, BlankAndMissingPeriodsStayEmpty)
 
 TEST(WeekPlanSheet, EmptyTimetablePrintsOnlyTitlesHeadingsAndGrid)
 {
-    auto s = makePlan(2001, 3);
-    const RecordingPrinter p = printWeek(*s);
+    Plan s = PlanBuilder(2001, 3).build();
+    const RecordingPrinter p = printWeek(s);
     EXPECT_TRUE(p.pictures().isEmpty());
     EXPECT_EQ(p.texts().size(), 2 + 6 + 7);
     EXPECT_EQ(textAt(p, 2250, 2720), QStringLiteral("月"));
@@ -174,9 +174,9 @@ TEST(WeekPlanSheet, EmptyTimetablePrintsOnlyTitlesHeadingsAndGrid)
 TEST(WeekPlanSheet, SubjectsWithoutAPictureAreNamedInTheirCell)
 {
     for (int grade : {1, 5}) {
-        auto s = makePlan(2001, grade);
-        timetableDay(*s, 4).strSubject = kE + QStringLiteral("児社");
-        const RecordingPrinter p = printWeek(*s);
+        Plan s = PlanBuilder(2001, grade).build();
+        timetableDay(s, 4).strSubject = kE + QStringLiteral("児社");
+        const RecordingPrinter p = printWeek(s);
         EXPECT_EQ(pictureIn(p, 4, 1), nullptr) << grade;
         EXPECT_EQ(textsWithin(p, 1750 + 3 * 1450, 3250 + 1650, 1750 + 4 * 1450, 3250 + 2 * 1650), 2) << grade;
         EXPECT_NE(p.findText(QStringLiteral("児童会")), nullptr) << grade;
@@ -187,11 +187,11 @@ TEST(WeekPlanSheet, SubjectsWithoutAPictureAreNamedInTheirCell)
 
 TEST(WeekPlanSheet, DaysOutsideMondayToSaturdayArePassedOver)
 {
-    auto s = makePlan(2001, 3);
-    RivoDayTime& saturday = timetableDay(*s, 6);
+    Plan s = PlanBuilder(2001, 3).build();
+    RivoDayTime& saturday = timetableDay(s, 6);
     saturday.strSubject = QStringLiteral("国国");
     saturday.intWeekName = 0;
-    const RecordingPrinter p = printWeek(*s);
+    const RecordingPrinter p = printWeek(s);
     EXPECT_TRUE(p.pictures().isEmpty());
     EXPECT_EQ(p.documentsEnded(), 1);
 }
@@ -211,8 +211,8 @@ TEST(WeekPlanSheet, TitleNamesTheSchoolYearFrom2011)
                           {2019, 2, u"れいわがんねんど", u"２ねん２くみ   じかんわり"},
                           {2011, 6, u"平成23年度", u"６年２組   時 間 割"},
                           {2011, 1, u"へいせい23ねんど", u"１ねん２くみ   じかんわり"}}) {
-        auto s = makePlan(c.year, c.grade);
-        const RecordingPrinter p = printWeek(*s);
+        Plan s = PlanBuilder(c.year, c.grade).build();
+        const RecordingPrinter p = printWeek(s);
         const RecordingPrinter::Text* title = drawnAt(p, 1000, 1000);
         ASSERT_NE(title, nullptr) << c.year << " grade " << c.grade;
         EXPECT_EQ(title->text, QString::fromUtf16(c.title));
@@ -226,8 +226,8 @@ TEST(WeekPlanSheet, TitleNamesTheSchoolYearFrom2011)
         EXPECT_GE(year->y, 0);
     }
     for (int year : {2005, 2010}) {
-        auto s = makePlan(year, 4);
-        const RecordingPrinter p = printWeek(*s);
+        Plan s = PlanBuilder(year, 4).build();
+        const RecordingPrinter p = printWeek(s);
         EXPECT_EQ(textAt(p, 1000, 1000), QStringLiteral("４年２組   時 間 割")) << year;
         for (const auto& t : p.texts())
             EXPECT_GE(t.y, 1000) << "nothing above the title: " << t.text.toStdString();

@@ -5,7 +5,8 @@
 
 #include "reports/printhelpers.h"
 
-#include "reportsfixture.h"
+#include "calendar/daysoff.h"
+#include "planbuilder.h"
 #include "sheettesting.h"
 #include "totals/yeartotals.h"
 
@@ -24,7 +25,7 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 
-RecordingPrinter printYear(AppState& s)
+RecordingPrinter printYear(Plan& s)
 {
     RecordingPrinter p;
     subPrintYear(s, p);
@@ -37,18 +38,17 @@ double term1Row(const QDate& date)
     return 1540 + 170 * (QDate(2001, 4, 2).daysTo(date) / 7);
 }
 
-void setSpringEnd(AppState& s, const QDate& date)
+void setSpringEnd(Plan& s, const QDate& date)
 {
     s.dateSpringTo = date;
-    s.updateDayNumbers();
 }
 
 } // namespace
 
 TEST(YearSheetTerms, RowsCoverEachTermFromMondayToSaturday)
 {
-    auto s = makePlan(2001);
-    const auto terms = yearSheetTerms(*s);
+    Plan s = PlanBuilder(2001).build();
+    const auto terms = yearSheetTerms(s);
     struct Expected {
         QDate firstDay, lastDay, firstMonday;
         int rows;
@@ -69,29 +69,26 @@ TEST(YearSheetTerms, RowsCoverEachTermFromMondayToSaturday)
 
 TEST(YearSheetTerms, TermDaysStartingOnSundayOrEndingOnSundayDoNotAddRows)
 {
-    auto s = makePlan(2001);
-    setSpringEnd(*s, QDate(2001, 4, 7));    // term 1 starts on Sunday 8 April
-    s->dateSummerFrom = QDate(2001, 7, 23); // and ends on Sunday 22 July
-    s->updateDayNumbers();
-    const YearSheetTerm term = yearSheetTerms(*s)[0];
+    Plan s = PlanBuilder(2001).build();
+    setSpringEnd(s, QDate(2001, 4, 7));    // term 1 starts on Sunday 8 April
+    s.dateSummerFrom = QDate(2001, 7, 23); // and ends on Sunday 22 July
+    const YearSheetTerm term = yearSheetTerms(s)[0];
     EXPECT_EQ(term.firstMonday, QDate(2001, 4, 9));
     EXPECT_EQ(term.rows, 15); // 9 April to 21 July
 }
 
 TEST(YearSheetTerms, ThirdTermAfterNewYearsDayStartsItsRowsInDecember)
 {
-    auto s = makePlan(2002);
-    s->dateWinterTo = QDate(2003, 1, 1);
-    s->updateDayNumbers();
-    const YearSheetTerm term = yearSheetTerms(*s)[2];
+    Plan s = PlanBuilder(2002).build();
+    s.dateWinterTo = QDate(2003, 1, 1);
+    const YearSheetTerm term = yearSheetTerms(s)[2];
     EXPECT_EQ(term.firstDay, QDate(2003, 1, 2));
     EXPECT_EQ(term.firstMonday, QDate(2002, 12, 30));
 }
 
 TEST(YearSheetTerms, UnsetVacationsGiveTermsWithoutRows)
 {
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = 2001;
     for (const YearSheetTerm& t : yearSheetTerms(s))
         EXPECT_EQ(t.rows, 0);
@@ -99,8 +96,8 @@ TEST(YearSheetTerms, UnsetVacationsGiveTermsWithoutRows)
 
 TEST(YearSheet, SetsColourOrientationFontThenDrawsOnePageWithinItsFrame)
 {
-    auto s = makePlan(2001);
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2001).build();
+    const RecordingPrinter p = printYear(s);
     ASSERT_GE(p.settings().size(), 3);
     EXPECT_EQ(p.settings().mid(0, 3),
               QStringList({"colorMode 2", "orientation landscape", QStringLiteral("font ＭＳ 明朝")}));
@@ -122,8 +119,8 @@ TEST(YearSheet, SetsColourOrientationFontThenDrawsOnePageWithinItsFrame)
 
 TEST(YearSheet, HeaderTextsAndLines)
 {
-    auto s = makePlan(2001);
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2001).build();
+    const RecordingPrinter p = printYear(s);
 
     struct Text {
         const char16_t* text;
@@ -186,17 +183,17 @@ TEST(YearSheet, ClassTextInTheTitle)
     const QString title = QStringLiteral("年 間 時 間 割　及び　時 間 集 計 表   ３年");
     for (const auto& [strClass, ending] :
          {std::pair{"1", u"１組"}, {"10", u"10組"}, {"さくら", u"さくら組"}}) {
-        auto s = makePlan(2001);
-        s->strClass = QString::fromUtf8(strClass);
-        EXPECT_EQ(textAt(printYear(*s), 500, 520), title + QString::fromUtf16(ending)) << strClass;
+        Plan s = PlanBuilder(2001).build();
+        s.strClass = QString::fromUtf8(strClass);
+        EXPECT_EQ(textAt(printYear(s), 500, 520), title + QString::fromUtf16(ending)) << strClass;
     }
 }
 
 TEST(YearSheet, TermStartingOnWednesdayCrossesOutTheDaysBeforeAndAfterIt)
 {
-    auto s = makePlan(2001);
-    setSpringEnd(*s, QDate(2001, 4, 3));
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2001).build();
+    setSpringEnd(s, QDate(2001, 4, 3));
+    const RecordingPrinter p = printYear(s);
 
     // First row: Monday 2 and Tuesday 3 April crossed, Wednesday 4 April dated.
     EXPECT_TRUE(p.hasLine(940, 1540, 2380, 1710, 1));
@@ -214,11 +211,11 @@ TEST(YearSheet, TermStartingOnWednesdayCrossesOutTheDaysBeforeAndAfterIt)
 
 TEST(YearSheet, MondayHolidayShowsStarsAndAddsNoSchoolDay)
 {
-    auto plain = makePlan(2001);
-    auto s = makePlan(2001);
-    addHoliday(*s, QDate(2001, 5, 14));
-    const RecordingPrinter before = printYear(*plain);
-    const RecordingPrinter p = printYear(*s);
+    Plan plain = PlanBuilder(2001).build();
+    Plan s = PlanBuilder(2001).build();
+    addDayOff(s, QDate(2001, 5, 14));
+    const RecordingPrinter before = printYear(plain);
+    const RecordingPrinter p = printYear(s);
 
     const double y = term1Row(QDate(2001, 5, 14));
     EXPECT_EQ(textAt(p, 960, y + 20), QStringLiteral("14"));
@@ -237,11 +234,11 @@ TEST(YearSheet, MondayHolidayShowsStarsAndAddsNoSchoolDay)
 
 TEST(YearSheet, SchoolDayWithoutCountedRecordShowsOnlyItsDateAndStillCounts)
 {
-    auto s = makePlan(2001);
+    Plan s = PlanBuilder(2001).build();
     // Tuesday 10 April has no record; Wednesday's registration was withdrawn; Thursday is registered.
-    record(*s, QDate(2001, 4, 11), kE + QStringLiteral("国国国国国") + kE, true);
-    record(*s, QDate(2001, 4, 12), kE + QStringLiteral("算算算算算") + kE);
-    const RecordingPrinter p = printYear(*s);
+    addDay(s, QDate(2001, 4, 11), kE + QStringLiteral("国国国国国") + kE, {}, true);
+    addDay(s, QDate(2001, 4, 12), kE + QStringLiteral("算算算算算") + kE);
+    const RecordingPrinter p = printYear(s);
 
     const double y = term1Row(QDate(2001, 4, 10));
     for (double left : {2380.0, 3820.0}) {
@@ -263,10 +260,10 @@ TEST(YearSheet, SchoolDayWithoutCountedRecordShowsOnlyItsDateAndStillCounts)
 
 TEST(YearSheet, SaturdayShowsPeriodsZeroToThreeButCountsThemAll)
 {
-    auto s = makePlan(2001);
-    s->strTimeCredit[5] = QStringLiteral("0333333");
-    record(*s, QDate(2001, 4, 7), kE + QStringLiteral("国算理社音体"));
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2001).build();
+    s.strTimeCredit[5] = QStringLiteral("0333333");
+    addDay(s, QDate(2001, 4, 7), kE + QStringLiteral("国算理社音体"));
+    const RecordingPrinter p = printYear(s);
 
     const double y = term1Row(QDate(2001, 4, 7));
     EXPECT_EQ(textAt(p, 8140 + 2 * 180 + 20, y + 20), QStringLiteral("国"));
@@ -278,14 +275,14 @@ TEST(YearSheet, SaturdayShowsPeriodsZeroToThreeButCountsThemAll)
 
 TEST(YearSheet, DifferencesAreRedBelowPlanBlueAboveAndBlackOnIt)
 {
-    auto s = makePlan(2001);
-    RivoSeasonTotal& plan1 = *s->objYearPlan->objFirstSeason;
+    Plan s = PlanBuilder(2001).build();
+    RivoSeasonTotal& plan1 = *s.objYearPlan->objFirstSeason;
     plan1.kokugo = 4;
     plan1.sannsuu = 3;
     plan1.recomputeSubtotals();
-    calculate(*s->objYearPlan);
-    record(*s, QDate(2001, 4, 10), kE + QStringLiteral("算社") + kE + kE + kE + kE + kE);
-    const RecordingPrinter p = printYear(*s);
+    calculate(*s.objYearPlan);
+    addDay(s, QDate(2001, 4, 10), kE + QStringLiteral("算社") + kE + kE + kE + kE + kE);
+    const RecordingPrinter p = printYear(s);
 
     for (double foot : {kTerm1Foot, kYearTop}) {
         struct Cell {
@@ -313,9 +310,9 @@ TEST(YearSheet, DifferencesAreRedBelowPlanBlueAboveAndBlackOnIt)
 
 TEST(YearSheet, DifferenceOutsideSixteenBitsSaysSoInRed)
 {
-    auto s = makePlan(2001);
-    s->objYearPlan->objFirstSeason->objNextSeason->kokugo = -32768;
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2001).build();
+    s.objYearPlan->objFirstSeason->objNextSeason->kokugo = -32768;
+    const RecordingPrinter p = printYear(s);
     const RecordingPrinter::Text* t = drawnAt(p, 9050, kTerm2Foot + 390);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->text, QStringLiteral("桁あふれ"));
@@ -326,8 +323,8 @@ TEST(YearSheet, DifferenceOutsideSixteenBitsSaysSoInRed)
 
 TEST(YearSheet, MonthNumbersAndMonthLines)
 {
-    auto s = makePlan(2001);
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2001).build();
+    const RecordingPrinter p = printYear(s);
 
     // April: on its second row, without a line above the term's first month.
     EXPECT_EQ(textAt(p, 520, 1540 + 20), QStringLiteral("<none>"));
@@ -355,11 +352,10 @@ TEST(YearSheet, MonthNumbersAndMonthLines)
 
 TEST(YearSheet, ThirdTermWhoseFirstWeekBeginsInDecember)
 {
-    auto s = makePlan(2002);
-    s->dateWinterTo = QDate(2003, 1, 1);
-    s->updateDayNumbers();
-    record(*s, QDate(2003, 1, 2), kE + QStringLiteral("国国") + kE + kE + kE + kE);
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2002).build();
+    s.dateWinterTo = QDate(2003, 1, 1);
+    addDay(s, QDate(2003, 1, 2), kE + QStringLiteral("国国") + kE + kE + kE + kE);
+    const RecordingPrinter p = printYear(s);
 
     double top = -1;
     for (const auto& t : p.texts())
@@ -380,11 +376,11 @@ TEST(YearSheet, ThirdTermWhoseFirstWeekBeginsInDecember)
 
 TEST(YearSheet, RecordsOutsideTheRowsCountInTheirWeekAndTermMonth)
 {
-    auto s = makePlan(2001);
+    Plan s = PlanBuilder(2001).build();
     // Saturday 21 July lies in the summer vacation but in term 1's last row; 10 August in no row.
-    record(*s, QDate(2001, 7, 21), kE + QStringLiteral("国国") + kE + kE + kE + kE);
-    record(*s, QDate(2001, 8, 10), kE + QStringLiteral("算算") + kE + kE + kE + kE);
-    const RecordingPrinter p = printYear(*s);
+    addDay(s, QDate(2001, 7, 21), kE + QStringLiteral("国国") + kE + kE + kE + kE);
+    addDay(s, QDate(2001, 8, 10), kE + QStringLiteral("算算") + kE + kE + kE + kE);
+    const RecordingPrinter p = printYear(s);
 
     const double last = term1Row(QDate(2001, 7, 16));
     EXPECT_TRUE(p.hasLine(8140, last, 9040, last + 170, 1));
@@ -397,10 +393,10 @@ TEST(YearSheet, RecordsOutsideTheRowsCountInTheirWeekAndTermMonth)
 
 TEST(YearSheet, PlanWithoutTermsPrintsZeroPlansAndTheResultsAsDifferences)
 {
-    auto s = makePlan(2001);
-    s->objYearPlan->objFirstSeason.reset();
-    record(*s, QDate(2001, 4, 10), kE + QStringLiteral("国") + kE + kE + kE + kE + kE);
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2001).build();
+    s.objYearPlan->objFirstSeason.reset();
+    addDay(s, QDate(2001, 4, 10), kE + QStringLiteral("国") + kE + kE + kE + kE + kE);
+    const RecordingPrinter p = printYear(s);
     EXPECT_EQ(textAt(p, 9050, kTerm1Foot + 50), QStringLiteral("  0.0"));
     EXPECT_EQ(textAt(p, 9050, kTerm1Foot + 220), QStringLiteral("  1.0"));
     EXPECT_EQ(textAt(p, 9050, kTerm1Foot + 390), QStringLiteral("  1.0"));
@@ -409,18 +405,17 @@ TEST(YearSheet, PlanWithoutTermsPrintsZeroPlansAndTheResultsAsDifferences)
 
 TEST(YearSheet, YearWithMoreRowsThanThePageHoldsIsDrawnSmallerOnOnePage)
 {
-    auto s = makePlan(2001);
+    Plan s = PlanBuilder(2001).build();
     // Vacations of a single day: 54 week rows.
-    s->dateSpringTo = QDate(2001, 4, 1);
-    s->dateSummerFrom = QDate(2001, 8, 1);
-    s->dateSummerTo = QDate(2001, 8, 1);
-    s->dateWinterFrom = QDate(2002, 1, 1);
-    s->dateWinterTo = QDate(2002, 1, 1);
-    s->dateYearEndFrom = QDate(2002, 3, 31);
-    s->updateDayNumbers();
-    ASSERT_GT(yearSheetBottom(yearSheetTerms(*s)), kYearSheetPageBottom);
+    s.dateSpringTo = QDate(2001, 4, 1);
+    s.dateSummerFrom = QDate(2001, 8, 1);
+    s.dateSummerTo = QDate(2001, 8, 1);
+    s.dateWinterFrom = QDate(2002, 1, 1);
+    s.dateWinterTo = QDate(2002, 1, 1);
+    s.dateYearEndFrom = QDate(2002, 3, 31);
+    ASSERT_GT(yearSheetBottom(yearSheetTerms(s)), kYearSheetPageBottom);
 
-    const RecordingPrinter p = printYear(*s);
+    const RecordingPrinter p = printYear(s);
     EXPECT_EQ(p.documentsEnded(), 1);
     double lowest = 0;
     for (const auto& l : p.lines())
@@ -438,9 +433,9 @@ TEST(YearSheet, KeepsWithinTheMarginsOfThePageSetUp)
     EXPECT_NEAR(area.width, (297 - 40) / 25.4 * 1440, 2);
     EXPECT_NEAR(area.height, (210 - 40) / 25.4 * 1440, 2);
 
-    auto s = makePlan(2001);
+    Plan s = PlanBuilder(2001).build();
     RecordingPrinter p;
-    subPrintYear(*s, p, area);
+    subPrintYear(s, p, area);
     double right = 0, lowest = 0;
     for (const auto& l : p.lines()) {
         right = std::max({right, l.x1, l.x2});
@@ -466,10 +461,10 @@ QStringList tallyTextsAt(const RecordingPrinter& p, double x1, double x2, double
 
 // Grade 5 of 2024: 国 60, 60, 55 and 外 23, 24, 23 hours planned per term. Registered: Monday 15
 // April 国外算外体, Tuesday 16 April 外国国社, Tuesday 8 October 外外 (45-minute periods 1 to 5).
-std::unique_ptr<AppState> plan2024()
+Plan plan2024()
 {
-    auto s = makePlan(2024, 5);
-    const auto terms = s->objYearPlan->terms();
+    Plan s = PlanBuilder(2024, 5).build();
+    const auto terms = s.objYearPlan->terms();
     const Units kokugo[] = {180, 180, 165};
     const Units gaikokugo[] = {69, 72, 69};
     for (std::size_t t = 0; t < 3; ++t) {
@@ -477,15 +472,15 @@ std::unique_ptr<AppState> plan2024()
         terms[t]->gaikokugo = gaikokugo[t];
         terms[t]->recomputeSubtotals();
     }
-    calculate(*s->objYearPlan);
-    record(*s, QDate(2024, 4, 15), kE + QStringLiteral("国外算外体") + kE);
-    record(*s, QDate(2024, 4, 16), kE + QStringLiteral("外国国社") + kE + kE);
-    record(*s, QDate(2024, 10, 8), kE + QStringLiteral("外外") + kE + kE + kE + kE);
+    calculate(*s.objYearPlan);
+    addDay(s, QDate(2024, 4, 15), kE + QStringLiteral("国外算外体") + kE);
+    addDay(s, QDate(2024, 4, 16), kE + QStringLiteral("外国国社") + kE + kE);
+    addDay(s, QDate(2024, 10, 8), kE + QStringLiteral("外外") + kE + kE + kE + kE);
     return s;
 }
 
 // Top of a term's foot: the heading band, the term's week rows and the blocks before it.
-double footOf(const AppState& s, int term)
+double footOf(const Plan& s, int term)
 {
     const auto terms = yearSheetTerms(s);
     double y = 1540;
@@ -494,7 +489,7 @@ double footOf(const AppState& s, int term)
     return y + terms[static_cast<std::size_t>(term)].rows * 170;
 }
 
-double rowOf(const AppState& s, const QDate& date)
+double rowOf(const Plan& s, const QDate& date)
 {
     const YearSheetTerm term = yearSheetTerms(s)[0];
     return 1540 + 170 * (term.firstMonday.daysTo(date) / 7);
@@ -507,7 +502,7 @@ double rowOf(const AppState& s, const QDate& date)
 TEST(YearSheetLaterSubjects, ForeignLanguageOf2024HasItsColumnInsideTheSubjectSubtotal)
 {
     auto s = plan2024();
-    const RecordingPrinter p = printYear(*s);
+    const RecordingPrinter p = printYear(s);
 
     struct Column {
         const char* name;
@@ -520,8 +515,8 @@ TEST(YearSheetLaterSubjects, ForeignLanguageOf2024HasItsColumnInsideTheSubjectSu
         double y;
         const char* text;
     };
-    const double week = rowOf(*s, QDate(2024, 4, 15));
-    const double term1 = footOf(*s, 0), term2 = footOf(*s, 1), year = footOf(*s, 3 - 1) + 530;
+    const double week = rowOf(s, QDate(2024, 4, 15));
+    const double term1 = footOf(s, 0), term2 = footOf(s, 1), year = footOf(s, 3 - 1) + 530;
     const Expected cells[] = {
         // The week of 15 April: 外 3, 国 3, 算 1, 体 1, 社 1.
         {gaikokugo, week + 50, " 3.0"},
@@ -567,19 +562,19 @@ TEST(YearSheetLaterSubjects, ForeignLanguageActivityOf2015StandsOutsideTheSubjec
 {
     // 24 width units of 282.7 twips: 教科小計 is the tenth column (11584 to 11867), 外国語活動 the
     // 13th (12433 to 12715), 総授業時数 the 19th, twice as wide (14129 to 14694).
-    auto s = makePlan(2015, 5);
-    const auto terms = s->objYearPlan->terms();
+    Plan s = PlanBuilder(2015, 5).build();
+    const auto terms = s.objYearPlan->terms();
     const Units katsudou[] = {36, 36, 33};
     for (std::size_t t = 0; t < 3; ++t) {
         terms[t]->gaikokugokatsudou = katsudou[t];
         terms[t]->recomputeSubtotals();
     }
-    calculate(*s->objYearPlan);
-    record(*s, QDate(2015, 4, 13), kE + QStringLiteral("英英算体理") + kE); // 英 2, 教科 3
-    const RecordingPrinter p = printYear(*s);
+    calculate(*s.objYearPlan);
+    addDay(s, QDate(2015, 4, 13), kE + QStringLiteral("英英算体理") + kE); // 英 2, 教科 3
+    const RecordingPrinter p = printYear(s);
 
-    const double week = rowOf(*s, QDate(2015, 4, 13));
-    const double term1 = footOf(*s, 0), year = footOf(*s, 2) + 530;
+    const double week = rowOf(s, QDate(2015, 4, 13));
+    const double term1 = footOf(s, 0), year = footOf(s, 2) + 530;
     struct Expected {
         double left, right, y;
         const char* text;
@@ -620,8 +615,8 @@ TEST(YearSheetLaterSubjects, GroupsKeepTheirHeadingsCentredAndTheirRules)
     };
     // Edges at 9040 + 6785 × units / 24 (2015) or / 25 (2024), rounded to the twip.
     for (const Case& c : {Case{2015, 11867, 12715, 14129, 12433}, Case{2024, 12025, 12840, 14197, 12568}}) {
-        auto s = makePlan(c.year, 5);
-        const RecordingPrinter p = printYear(*s);
+        Plan s = PlanBuilder(c.year, 5).build();
+        const RecordingPrinter p = printYear(s);
         const auto centreOf = [&p](const QString& text) {
             const auto* t = p.findText(text);
             return t ? t->x + textColumns(text) * 80 / 2.0 : 0;
@@ -634,7 +629,7 @@ TEST(YearSheetLaterSubjects, GroupsKeepTheirHeadingsCentredAndTheirRules)
         // Full-height rules where the groups part, in the heading band and in every term block.
         for (double x : {c.subjectsRight, c.katsudouLeft, c.activitiesLeft, c.activitiesRight}) {
             EXPECT_TRUE(p.hasLine(x, 520, x, 1540, 2)) << c.year << " at " << x;
-            EXPECT_TRUE(p.hasLine(x, 1540, x, footOf(*s, 0) + 510, 2)) << c.year << " at " << x;
+            EXPECT_TRUE(p.hasLine(x, 1540, x, footOf(s, 0) + 510, 2)) << c.year << " at " << x;
         }
         // The tally keeps its edges: the timetable part is the sixteen subjects' one.
         EXPECT_TRUE(p.hasLine(9040, 350, 9040, 1540, 2));
@@ -646,8 +641,8 @@ TEST(YearSheetLaterSubjects, EveryValueStaysBetweenTheRulesOfItsColumn)
 {
     // A year's standard hours of grade 5 all planned in term 1 and nothing taught in it: the longest
     // values a real plan gives (1015.0 planned, -1015.0 behind); and a full week in term 2.
-    auto s = makePlan(2024, 5);
-    RivoSeasonTotal& term = *s->objYearPlan->objFirstSeason;
+    Plan s = PlanBuilder(2024, 5).build();
+    RivoSeasonTotal& term = *s.objYearPlan->objFirstSeason;
     const std::pair<Field, Units> hours[] = {
         {Field::kokugo, 175},   {Field::syakai, 100}, {Field::sannsuu, 175},        {Field::rika, 105},
         {Field::onngaku, 50},   {Field::zukou, 50},   {Field::katei, 60},           {Field::taiiku, 90},
@@ -657,10 +652,10 @@ TEST(YearSheetLaterSubjects, EveryValueStaysBetweenTheRulesOfItsColumn)
         term[field] = static_cast<Units>(h * 3);
     term.recomputeSubtotals();
     ASSERT_EQ(term.SouJyugyouJisuu, 1015 * 3);
-    calculate(*s->objYearPlan);
+    calculate(*s.objYearPlan);
     for (int d = 21; d <= 26; ++d)
-        record(*s, QDate(2024, 10, d), QStringLiteral("国外外外外外英"));
-    const RecordingPrinter p = printYear(*s);
+        addDay(s, QDate(2024, 10, d), QStringLiteral("国外外外外外英"));
+    const RecordingPrinter p = printYear(s);
 
     std::vector<double> rules;
     for (const auto& l : p.lines())
@@ -694,8 +689,8 @@ TEST(YearSheetLaterSubjects, PlansUpTo2010KeepTheSixteenSubjectsColumns)
                                        11125, 11420, 11715, 12010, 12305, 12600, 12895,
                                        13190, 13485, 13780, 14175, 14665, 14960, 15355};
     for (const auto& [year, columns] : {std::pair{2005, 21}, {2010, 21}, {2011, 22}, {2020, 23}}) {
-        auto s = makePlan(year, 5);
-        const RecordingPrinter p = printYear(*s);
+        Plan s = PlanBuilder(year, 5).build();
+        const RecordingPrinter p = printYear(s);
         std::vector<double> xs;
         for (const auto& t : p.texts())
             if (t.y == 1540 + 50 && t.x >= 9040)
@@ -720,8 +715,8 @@ TEST(YearSheetLaterSubjects, TitleNamesTheSchoolYearFrom2011)
                                       {2011, u"平成23年度　"},
                                       {2019, u"令和元年度　"},
                                       {2026, u"令和8年度　"}}) {
-        auto s = makePlan(year, 4);
-        const RecordingPrinter p = printYear(*s);
+        Plan s = PlanBuilder(year, 4).build();
+        const RecordingPrinter p = printYear(s);
         const RecordingPrinter::Text* drawn = drawnAt(p, 500, 520);
         ASSERT_NE(drawn, nullptr) << year;
         EXPECT_EQ(drawn->text, QString::fromUtf16(named) + title) << year;
@@ -732,9 +727,9 @@ TEST(YearSheetLaterSubjects, TitleNamesTheSchoolYearFrom2011)
 // A class name that would run the longer title into the tally's headings gets a smaller title.
 TEST(YearSheetLaterSubjects, ALongTitleStaysLeftOfTheTally)
 {
-    auto s = makePlan(2026, 4);
-    s->strClass = QStringLiteral("さくらんぼ");
-    const RecordingPrinter p = printYear(*s);
+    Plan s = PlanBuilder(2026, 4).build();
+    s.strClass = QStringLiteral("さくらんぼ");
+    const RecordingPrinter p = printYear(s);
     const RecordingPrinter::Text* drawn = drawnAt(p, 500, 520);
     ASSERT_NE(drawn, nullptr);
     // 27 full-width and 12 half-width characters of the fixed-pitch Mincho: 33 ems.

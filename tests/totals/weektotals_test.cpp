@@ -1,5 +1,5 @@
 // The week walk: one period-length digit per period added to the field of its subject.
-#include "planfixture.h"
+#include "planbuilder.h"
 #include "totals/weektotals.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +117,9 @@ TEST(WeekWalk, SundayRecordsHaveNoLengths)
 
 TEST(WeekWalk, WeeklyTimetableUsesEachWeekdaysLengths)
 {
-    auto s = plan2001();
-    timetableDay(*s, 1).strSubject = kE + QStringLiteral("国国国国国") + kE; // 3333 and a 30-minute period 5
-    timetableDay(*s, 6).strSubject = kE + QStringLiteral("国国国国国国");    // Saturday 0330000
-    calculate(*s->objWeekTimetable, s->strTimeCredit);
-    EXPECT_EQ(s->objWeekTimetable->kokugo, 3 * 4 + 2 + 3 * 2);
+    Plan s = PlanBuilder().build();
+    timetableDay(s, 1).strSubject = kE + QStringLiteral("国国国国国") + kE; // 3333 and a 30-minute period 5
+    timetableDay(s, 6).strSubject = kE + QStringLiteral("国国国国国国");    // Saturday 0330000
+    calculate(*s.objWeekTimetable, s.strTimeCredit);
+    EXPECT_EQ(s.objWeekTimetable->kokugo, 3 * 4 + 2 + 3 * 2);
 }

@@ -1,6 +1,7 @@
 // Terms by month, the year as the sum of its terms.
 #include "core/mirteerror.h"
-#include "planfixture.h"
+#include "core/plandefaults.h"
+#include "planbuilder.h"
 #include "totals/weektotals.h"
 #include "totals/yeartotals.h"
 
@@ -8,15 +9,15 @@
 
 TEST(AssignDaysToTerms, ByMonthWhateverTheVacations)
 {
-    auto s = plan2001();
+    Plan s = PlanBuilder().build();
     const QString allKokugo = QStringLiteral("国国国国国国国");
-    record(*s, {2001, 7, 31}, allKokugo);            // Tuesday, term 1
-    record(*s, {2001, 8, 1}, allKokugo);             // Wednesday, term 2 though in the summer vacation
-    record(*s, {2001, 10, 10}, allKokugo, true);     // withdrawn: counts nowhere
-    record(*s, {2001, 11, 6}, allKokugo);            // term 2
-    record(*s, {2002, 3, 29}, QStringLiteral("算")); // Friday, term 3 even in the spring vacation
-    computeYearResult(*s);
-    const auto terms = s->objYearResult->terms();
+    addDay(s, {2001, 7, 31}, allKokugo);            // Tuesday, term 1
+    addDay(s, {2001, 8, 1}, allKokugo);             // Wednesday, term 2 though in the summer vacation
+    addDay(s, {2001, 10, 10}, allKokugo, {}, true); // withdrawn: counts nowhere
+    addDay(s, {2001, 11, 6}, allKokugo);            // term 2
+    addDay(s, {2002, 3, 29}, QStringLiteral("算")); // Friday, term 3 even in the spring vacation
+    const RivoYearTotal result = yearResult(s);
+    const auto terms = result.terms();
     // Tuesday and Wednesday are 1333330: 16 units of 国語 a day.
     EXPECT_EQ(terms[0]->kokugo, 16);
     EXPECT_EQ(terms[1]->kokugo, 32);
@@ -24,24 +25,26 @@ TEST(AssignDaysToTerms, ByMonthWhateverTheVacations)
     EXPECT_EQ(terms[2]->sannsuu, 1);
     EXPECT_EQ(terms[1]->objFirstDay->dateThisDay, QDate(2001, 8, 1));
     EXPECT_EQ(terms[1]->objLastDay->dateThisDay, QDate(2001, 11, 6));
-    EXPECT_EQ(s->objYearResult->kokugo, 48);
-    EXPECT_EQ(s->objYearResult->SouJisuu, 49);
+    EXPECT_EQ(result.kokugo, 48);
+    EXPECT_EQ(result.SouJisuu, 49);
 
     // Recomputing changes nothing.
-    const UnitCounts before = *s->objYearResult;
-    computeYearResult(*s);
-    full_calculate(*s->objYearResult, s->strTimeCredit);
-    EXPECT_TRUE(s->objYearResult->sameCounts(before));
+    RivoYearTotal again = yearResult(s);
+    full_calculate(again, s.strTimeCredit);
+    EXPECT_TRUE(again.sameCounts(result));
+    // Up to a date: the days after it are left out.
+    EXPECT_EQ(yearResult(s, {2001, 11, 5}).kokugo, 32);
 }
 
 TEST(AssignDaysToTerms, TermWithoutDaysSumsToZeroWhateverItsLastDaySays)
 {
-    auto s = plan2001();
-    record(*s, {2001, 5, 1}, QStringLiteral("国国"));
-    computeYearResult(*s);
-    auto terms = s->objYearResult->terms();
-    terms[2]->objLastDay = s->objDayChain->objNextDay.get(); // stale link
-    computeYearResult(*s);
+    Plan s = PlanBuilder().build();
+    addDay(s, {2001, 5, 1}, QStringLiteral("国国"));
+    RivoYearTotal result = yearResult(s);
+    auto terms = result.terms();
+    terms[2]->objLastDay = s.objDayChain->objNextDay.get(); // stale link
+    assignDaysToTerms(result, *s.objDayChain);
+    full_calculate(result, s.strTimeCredit);
     EXPECT_EQ(terms[2]->SouJisuu, 0);
     EXPECT_EQ(terms[0]->kokugo, 4); // Tuesday: periods 0 and 1 are 1 + 3 units
 }

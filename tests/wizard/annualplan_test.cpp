@@ -32,7 +32,10 @@ protected:
     }
     QString sum(const char* name) { return control<QLabel>(Step::AnnualPlan, QLatin1String(name))->text(); }
     Grid* yearSum() { return control<Grid>(Step::AnnualPlan, QStringLiteral("gridWiz4YearSum")); }
-    RivoSeasonTotal& term(int t) { return *state.objYearPlan->terms()[static_cast<std::size_t>(t)]; }
+    const RivoSeasonTotal& term(int t) const
+    {
+        return *document.plan().objYearPlan->terms()[static_cast<std::size_t>(t)];
+    }
 
     // Puts a text into a box and moves on to another box, which stores the page.
     void put(QLineEdit* box, const QString& text, QLineEdit* next)
@@ -63,7 +66,7 @@ TEST_F(AnnualPlanTest, SumsShowStarsUntilTheFirstLoadingThenANewPlanShowsZeros)
         EXPECT_EQ(yearSum()->cellForeColor(row, 1), QColor(Qt::black));
     }
     EXPECT_EQ(yearSum()->textMatrix(0, 1), QStringLiteral("増減"));
-    EXPECT_EQ(state.objYearBase->kokugo, 0) << "the base hours are not prefilled";
+    EXPECT_EQ(document.plan().objYearBase->kokugo, 0) << "the base hours are not prefilled";
 }
 
 TEST_F(AnnualPlanTest, BoxesAreCheckedAndStoredWhenTheFocusMoves)
@@ -81,12 +84,12 @@ TEST_F(AnnualPlanTest, BoxesAreCheckedAndStoredWhenTheFocusMoves)
     for (const auto& c : cases) {
         put(base(0), QString::fromUtf8(c.typed), base(1));
         EXPECT_EQ(base(0)->text(), QString::fromUtf8(c.shown)) << '"' << c.typed << '"';
-        EXPECT_EQ(state.objYearBase->kokugo, c.units) << '"' << c.typed << '"';
+        EXPECT_EQ(document.plan().objYearBase->kokugo, c.units) << '"' << c.typed << '"';
 
         put(plan(4), QString::fromUtf8(c.typed), plan(5)); // row 1 (社会), term 2
         EXPECT_EQ(plan(4)->text(), QString::fromUtf8(c.shown)) << '"' << c.typed << '"';
         EXPECT_EQ(term(1).syakai, c.units) << '"' << c.typed << '"';
-        EXPECT_EQ(state.objYearPlan->syakai, c.units);
+        EXPECT_EQ(document.plan().objYearPlan->syakai, c.units);
     }
     EXPECT_TRUE(dialogs.calls().isEmpty()) << "every one of them is an hour text";
 }
@@ -98,13 +101,13 @@ TEST_F(AnnualPlanTest, TextThatIsNoHourTextIsRefusedAndTheBoxKeepsItsValue)
     open();
     put(base(0), QStringLiteral("12"), base(1));
     put(plan(4), QStringLiteral("3.1"), plan(5));
-    ASSERT_EQ(state.objYearBase->kokugo, 36);
+    ASSERT_EQ(document.plan().objYearBase->kokugo, 36);
     const char* refused[] = {"1.5", "32.5", "3.12", "32.", ".1", "1.a", "-.1", "1.0.1", "１．５", "十二"};
     for (const char* typed : refused) {
         dialogs.answerMessage(Dialogs::Answer::Ok);
         put(base(0), QString::fromUtf8(typed), base(1));
         EXPECT_EQ(base(0)->text(), QStringLiteral("12.0")) << typed;
-        EXPECT_EQ(state.objYearBase->kokugo, 36) << typed;
+        EXPECT_EQ(document.plan().objYearBase->kokugo, 36) << typed;
         ASSERT_FALSE(dialogs.calls().isEmpty());
         const ScriptedDialogs::Call& message = dialogs.calls().last();
         EXPECT_EQ(message.title, QStringLiteral("ミルテ"));
@@ -135,7 +138,7 @@ TEST_F(AnnualPlanTest, FullWidthKeysTypeDigits)
     }
     EXPECT_EQ(base(5)->text(), QStringLiteral("12.1"));
     QTest::keyClick(base(5), Qt::Key_Down);
-    EXPECT_EQ(state.objYearBase->onngaku, 37);
+    EXPECT_EQ(document.plan().objYearBase->onngaku, 37);
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
@@ -172,9 +175,9 @@ TEST_F(AnnualPlanTest, DifferencesAgainstTheBaseAreColoured)
     EXPECT_EQ(yearSum()->cellForeColor(1, 1), QColor(Qt::blue));
     EXPECT_EQ(yearSum()->textMatrix(18, 0), QStringLiteral("106.0"));
     EXPECT_EQ(yearSum()->cellForeColor(18, 1), QColor(Qt::blue));
-    EXPECT_EQ(state.objYearPlan->kokugo, 318);
-    EXPECT_EQ(state.objYearPlan->KyoukaSyoukei, 318);
-    EXPECT_EQ(state.objYearPlan->SouJisuu, 318);
+    EXPECT_EQ(document.plan().objYearPlan->kokugo, 318);
+    EXPECT_EQ(document.plan().objYearPlan->KyoukaSyoukei, 318);
+    EXPECT_EQ(document.plan().objYearPlan->SouJisuu, 318);
     EXPECT_EQ(term(0).SouJisuu, 108);
     EXPECT_EQ(sum("lblWiz4Sum_0"), QStringLiteral("36.0"));
     EXPECT_EQ(sum("lblWiz4Sum_1"), QStringLiteral("35.0"));
@@ -208,7 +211,7 @@ TEST_F(AnnualPlanTest, EveryFocusMoveSelectsTheWholeTextAndStores)
     put(base(3), QStringLiteral("12"), base(4));
     base(4)->setText(QStringLiteral("7.2"));
     QTest::keyClick(base(4), Qt::Key_Up);
-    EXPECT_EQ(state.objYearBase->seikatsu, 23) << "the move stored the box it left";
+    EXPECT_EQ(document.plan().objYearBase->seikatsu, 23) << "the move stored the box it left";
     EXPECT_EQ(base(3)->selectedText(), QStringLiteral("12"));
     QTest::mouseClick(plan(10), Qt::LeftButton);
     QApplication::processEvents();
@@ -239,7 +242,7 @@ TEST_F(AnnualPlanTest, KeysOutsideDigitsAndTheDotResetTheBox)
         // An emptied box is 0; "a" and "-" are no hour text and keep the stored 0.
         EXPECT_EQ(base(2)->text(), k.refused ? QStringLiteral("0.0") : QStringLiteral("0"))
             << "key " << k.key;
-        EXPECT_EQ(state.objYearBase->sannsuu, 0);
+        EXPECT_EQ(document.plan().objYearBase->sannsuu, 0);
     }
     base(2)->setFocus();
     base(2)->end(false);
@@ -255,7 +258,7 @@ TEST_F(AnnualPlanTest, AValueStillBeingTypedIsNotStoredByTheButtons)
     base(0)->setFocus();
     QTest::keyClicks(base(0), QStringLiteral("12"));
     click(button(Step::AnnualPlan, QStringLiteral("cmdWiz4End")));
-    EXPECT_EQ(state.objYearBase->kokugo, 300);
+    EXPECT_EQ(document.plan().objYearBase->kokugo, 300);
     EXPECT_FALSE(wizard->page(Step::AnnualPlan)->isVisible());
     EXPECT_EQ(mainActivations, 1);
 
@@ -276,7 +279,7 @@ TEST_F(AnnualPlanTest, AValueThatWouldOverflowASumIsRefusedWithAMessage)
     put(base(1), QStringLiteral("1"), base(2));
     EXPECT_EQ(base(0)->text(), QStringLiteral("10922.1"));
     EXPECT_EQ(base(1)->text(), QStringLiteral("0.0")) << "the value it had";
-    EXPECT_EQ(state.objYearBase->SouJisuu, 32767);
+    EXPECT_EQ(document.plan().objYearBase->SouJisuu, 32767);
     EXPECT_EQ(
         dialogs.messages().last(),
         QStringLiteral("「社会 基本時数」の「1」は、合計が範囲（-32768～32767）を超えるので入れられません。"
@@ -287,7 +290,7 @@ TEST_F(AnnualPlanTest, AValueThatWouldOverflowASumIsRefusedWithAMessage)
     dialogs.answerMessage(Dialogs::Answer::Ok);
     put(plan(1), QStringLiteral("0.1"), plan(2));
     EXPECT_EQ(plan(1)->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(state.objYearPlan->kokugo, 32767);
+    EXPECT_EQ(document.plan().objYearPlan->kokugo, 32767);
     EXPECT_EQ(yearSum()->textMatrix(1, 1), QStringLiteral("0.0"));
     EXPECT_EQ(dialogs.calls().size(), 2);
 }
@@ -295,18 +298,16 @@ TEST_F(AnnualPlanTest, AValueThatWouldOverflowASumIsRefusedWithAMessage)
 TEST_F(AnnualPlanTest, TheLeftGridShowsTheProjectionOfTheWeeklyTimetable)
 {
     setUpYear(2004, 0);
-    state.strTimeCredit = {QStringLiteral("1333320"), QStringLiteral("1333330"), QStringLiteral("1333330"),
+    editPlan([&](Plan& p) {
+        p.strTimeCredit = {QStringLiteral("1333320"), QStringLiteral("1333330"), QStringLiteral("1333330"),
                            QStringLiteral("0333330"), QStringLiteral("1333331"), QStringLiteral("0330000")};
+    });
     const std::array<QString, 6> week = {QStringLiteral("　国算理社体　"), QStringLiteral("　国国算音図学"),
                                          QStringLiteral("　道算国理総　"), QStringLiteral("　国社算体ク　"),
                                          QStringLiteral("　国算社総家体"), QStringLiteral("　国算　　　　")};
-    RivoDayTime* d = state.objWeekTimetable->objFirstDay;
-    for (const QString& subjects : week) {
-        d->strSubject = subjects;
-        d = d->objNextDay.get();
-    }
+    editPlan([&](Plan& p) { setTimetable(p, week); });
     open();
-    const ProjectionTable expected = projectPlan(state);
+    const ProjectionTable expected = projectPlan(document.plan());
     auto* grid = control<Grid>(Step::AnnualPlan, QStringLiteral("gridWiz4YearPlan"));
     ASSERT_EQ(grid->rows(), 19);
     ASSERT_EQ(grid->cols(), 5);
@@ -327,16 +328,19 @@ TEST_F(AnnualPlanTest, TheLeftGridShowsTheProjectionOfTheWeeklyTimetable)
 
 TEST_F(AnnualPlanTest, LoadingShowsTheStoredPlanOfEachTerm)
 {
-    state.objYearBase->doutoku = 105;
-    term(0).doutoku = 33;
-    term(1).doutoku = 40;
-    term(2).yobi = 7;
+    editPlan([&](Plan& p) {
+        p.objYearBase->doutoku = 105;
+        const auto terms = p.objYearPlan->terms();
+        terms[0]->doutoku = 33;
+        terms[1]->doutoku = 40;
+        terms[2]->yobi = 7;
+    });
     open();
     EXPECT_EQ(base(10)->text(), QStringLiteral("35.0"));
     EXPECT_EQ(plan(30)->text(), QStringLiteral("11.0"));
     EXPECT_EQ(plan(31)->text(), QStringLiteral("13.1"));
     EXPECT_EQ(plan(50)->text(), QStringLiteral("2.1"));
-    EXPECT_EQ(state.objYearPlan->doutoku, 73) << "loading stores the page once";
+    EXPECT_EQ(document.plan().objYearPlan->doutoku, 73) << "loading stores the page once";
     EXPECT_EQ(yearSum()->textMatrix(11, 1), QStringLiteral("-10.2"));
     EXPECT_EQ(yearSum()->textMatrix(17, 0), QStringLiteral("2.1"));
 }
@@ -383,7 +387,7 @@ TEST_F(AnnualPlanTest, KeyboardAloneWalksFromArrivalToFinish)
     ASSERT_EQ(focused(), end);
     key(Qt::Key_Return);
     EXPECT_FALSE(page->isVisible());
-    EXPECT_EQ(state.objYearBase->kokugo, 315);
+    EXPECT_EQ(document.plan().objYearBase->kokugo, 315);
     EXPECT_EQ(term(0).kokugo, 105);
     EXPECT_EQ(term(1).kokugo, 105);
     EXPECT_EQ(term(2).kokugo, 105);

@@ -1,6 +1,8 @@
 // The class page: what it shows of the state and when and how it stores its boxes.
 #include "wizardfixture.h"
 
+#include "calendar/schooldaycount.h"
+
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "comboboxcheck.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using Step = Wizard::Step;
@@ -61,10 +64,10 @@ TEST_F(ClassPageTest, ChosenYearEntryStoresItsSchoolYear)
     } cases[] = {{0, 2000}, {1, 2001}, {10, 2010}, {19, 2019}, {26, 2026}, {30, 2030}};
     for (const auto& c : cases) {
         const ClassPage page = open();
-        state.boolCalendarShown = true;
+        QSignalSpy chosen(wizard.get(), &Wizard::yearChosen);
         choose(page.year, c.entry);
-        EXPECT_EQ(state.intYear, c.year);
-        EXPECT_FALSE(state.boolCalendarShown) << "a chosen year moves the main calendar";
+        EXPECT_EQ(plan().intYear, c.year);
+        EXPECT_EQ(chosen.count(), 1) << "a chosen year moves the main calendar";
         click(button(Step::Class, QStringLiteral("cmdWiz1Cancel")));
     }
 }
@@ -74,10 +77,10 @@ TEST_F(ClassPageTest, WithoutAChosenYearTheCalendarYearOfTodayIsStored)
     // In January the calendar year is the one after the running school year.
     for (const QDate today : {QDate(2003, 6, 1), QDate(2004, 1, 15)}) {
         clock.set(today.startOfDay());
-        state.intYear = 0;
+        editPlan([&](Plan& p) { p.intYear = 0; });
         const ClassPage page = open();
         click(page.next);
-        EXPECT_EQ(state.intYear, today.year());
+        EXPECT_EQ(plan().intYear, today.year());
         click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Cancel")));
     }
 }
@@ -85,38 +88,38 @@ TEST_F(ClassPageTest, WithoutAChosenYearTheCalendarYearOfTodayIsStored)
 TEST_F(ClassPageTest, AYearOutsideTheListShowsNoEntryAndStoresToday)
 {
     clock.set(QDate(2032, 4, 20).startOfDay());
-    state.intYear = 2032;
+    editPlan([&](Plan& p) { p.intYear = 2032; });
     const ClassPage page = open();
     EXPECT_EQ(page.year->currentIndex(), -1);
     click(page.next);
-    EXPECT_EQ(state.intYear, 2032);
+    EXPECT_EQ(plan().intYear, 2032);
 }
 
 TEST_F(ClassPageTest, GradeOrClassChoiceStoresButKeepsTheCalendarFlag)
 {
-    state.intYear = 2001;
+    editPlan([&](Plan& p) { p.intYear = 2001; });
     const ClassPage page = open();
-    state.boolCalendarShown = true;
+    QSignalSpy chosen(wizard.get(), &Wizard::yearChosen);
     choose(page.grade, 2);
-    EXPECT_EQ(state.intGrade, 3);
+    EXPECT_EQ(plan().intGrade, 3);
     choose(page.group, 11);
-    EXPECT_EQ(state.strClass, QStringLiteral("12"));
-    EXPECT_TRUE(state.boolCalendarShown);
-    EXPECT_EQ(state.intYear, 2001);
+    EXPECT_EQ(plan().strClass, QStringLiteral("12"));
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(plan().intYear, 2001);
 }
 
 TEST_F(ClassPageTest, GradeDefaultsToOneAndClassKeepsItsOldTextWhenEmpty)
 {
-    state.strClass = QStringLiteral("2");
-    state.strTeacher = QStringLiteral("佐藤");
+    editPlan([&](Plan& p) { p.strClass = QStringLiteral("2"); });
+    editPlan([&](Plan& p) { p.strTeacher = QStringLiteral("佐藤"); });
     const ClassPage page = open();
     EXPECT_EQ(page.grade->currentIndex(), -1);
     page.group->setEditText(QString());
     page.teacher->clear();
     click(page.next);
-    EXPECT_EQ(state.intGrade, 1);
-    EXPECT_EQ(state.strClass, QStringLiteral("2")) << "an empty class box keeps the class";
-    EXPECT_TRUE(state.strTeacher.isEmpty()) << "an empty teacher box clears the teacher";
+    EXPECT_EQ(plan().intGrade, 1);
+    EXPECT_EQ(plan().strClass, QStringLiteral("2")) << "an empty class box keeps the class";
+    EXPECT_TRUE(plan().strTeacher.isEmpty()) << "an empty teacher box clears the teacher";
 }
 
 TEST_F(ClassPageTest, TypedClassNameAndTeacherAreStoredOnBefore)
@@ -128,8 +131,8 @@ TEST_F(ClassPageTest, TypedClassNameAndTeacherAreStoredOnBefore)
     page.teacher->setFocus();
     type(page.teacher, QStringLiteral("鈴木 花子"));
     click(button(Step::Class, QStringLiteral("cmdWiz1Before")));
-    EXPECT_EQ(state.strClass, QStringLiteral("ひまわり"));
-    EXPECT_EQ(state.strTeacher, QStringLiteral("鈴木 花子"));
+    EXPECT_EQ(plan().strClass, QStringLiteral("ひまわり"));
+    EXPECT_EQ(plan().strTeacher, QStringLiteral("鈴木 花子"));
     EXPECT_TRUE(wizard->page(Step::Start)->isVisible());
 }
 
@@ -137,10 +140,10 @@ TEST_F(ClassPageTest, AClickIntoTheTeacherBoxStoresThePage)
 {
     const ClassPage page = open();
     page.group->setEditText(QStringLiteral("3"));
-    ASSERT_TRUE(state.strClass.isEmpty());
+    ASSERT_TRUE(plan().strClass.isEmpty());
     click(page.teacher);
-    EXPECT_EQ(state.strClass, QStringLiteral("3"));
-    EXPECT_EQ(state.intGrade, 1);
+    EXPECT_EQ(plan().strClass, QStringLiteral("3"));
+    EXPECT_EQ(plan().intGrade, 1);
 }
 
 TEST_F(ClassPageTest, LineBreaksPastedIntoTheTeacherBoxAreTakenOut)
@@ -152,7 +155,7 @@ TEST_F(ClassPageTest, LineBreaksPastedIntoTheTeacherBoxAreTakenOut)
     type(page.teacher, QStringLiteral("先生"));
     EXPECT_EQ(page.teacher->text(), QStringLiteral("山田太郎先生")) << "the box itself holds one line";
     click(page.next);
-    EXPECT_EQ(state.strTeacher, QStringLiteral("山田太郎先生"));
+    EXPECT_EQ(plan().strTeacher, QStringLiteral("山田太郎先生"));
 }
 
 TEST_F(ClassPageTest, ReopeningShowsTheStateNotTheLeftovers)
@@ -162,10 +165,10 @@ TEST_F(ClassPageTest, ReopeningShowsTheStateNotTheLeftovers)
     choose(page.grade, 5);
     click(button(Step::Class, QStringLiteral("cmdWiz1Cancel")));
 
-    state.intYear = 2008;
-    state.intGrade = 2;
-    state.strClass = QStringLiteral("1");
-    state.strTeacher = QStringLiteral("田中");
+    editPlan([&](Plan& p) { p.intYear = 2008; });
+    editPlan([&](Plan& p) { p.intGrade = 2; });
+    editPlan([&](Plan& p) { p.strClass = QStringLiteral("1"); });
+    editPlan([&](Plan& p) { p.strTeacher = QStringLiteral("田中"); });
     page = open();
     EXPECT_EQ(page.year->currentText(), QStringLiteral("平成20年度"));
     EXPECT_EQ(page.grade->currentText(), QStringLiteral("2"));
@@ -178,10 +181,10 @@ TEST_F(ClassPageTest, ReopeningShowsTheStateNotTheLeftovers)
 // a screen reader hears its value too.
 TEST_F(ClassPageTest, EveryBoxKeepsItsNameAndGivesItsContentsAsValue)
 {
-    state.intYear = 2001;
-    state.intGrade = 3;
-    state.strClass = QStringLiteral("2");
-    state.strTeacher = QStringLiteral("山田花子");
+    editPlan([&](Plan& p) { p.intYear = 2001; });
+    editPlan([&](Plan& p) { p.intGrade = 3; });
+    editPlan([&](Plan& p) { p.strClass = QStringLiteral("2"); });
+    editPlan([&](Plan& p) { p.strTeacher = QStringLiteral("山田花子"); });
     const ClassPage page = open();
     expectComboBoxHeard(page.year, QStringLiteral("年度"));
     expectComboBoxHeard(page.grade, QStringLiteral("学年"));
@@ -231,8 +234,8 @@ TEST_F(ClassPageTest, ClassAndTeacherTakeOnlyWhatThePlanFileCanHold)
     EXPECT_FALSE(teacherNote->isVisible()) << "the note goes when its box is left";
 
     click(page.next);
-    EXPECT_EQ(state.strTeacher, QStringLiteral("山田～花子"));
-    EXPECT_EQ(state.strClass, QStringLiteral("さくら"));
+    EXPECT_EQ(plan().strTeacher, QStringLiteral("山田～花子"));
+    EXPECT_EQ(plan().strClass, QStringLiteral("さくら"));
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
@@ -246,8 +249,8 @@ TEST_F(ClassPageTest, ClassAndTeacherBoxesStopAtWhatThePlanHolds)
     page.teacher->setFocus();
     type(page.teacher, QStringLiteral("山田　太郎・佐藤　花子・鈴木　一郎・田中"));
     click(page.next);
-    EXPECT_EQ(state.strClass, QStringLiteral("ひまわりたん"));
-    EXPECT_EQ(state.strTeacher, QStringLiteral("山田　太郎・佐藤　花子・"));
+    EXPECT_EQ(plan().strClass, QStringLiteral("ひまわりたん"));
+    EXPECT_EQ(plan().strTeacher, QStringLiteral("山田　太郎・佐藤　花子・"));
 }
 
 // 令和8年度 with twelve hours of 国語 recorded, moved to 令和9年度 on the class page: the teacher is
@@ -256,13 +259,15 @@ TEST_F(ClassPageTest, ClassAndTeacherBoxesStopAtWhatThePlanHolds)
 TEST_F(ClassPageTest, ChangingTheYearOfAPlanWithRecordedDaysAsksAndTakesNoDayAlong)
 {
     setUpYear(2026, 1);
-    state.intGrade = 4;
-    state.strClass = QStringLiteral("2");
-    state.strTimeCredit.fill(QStringLiteral("1333330"));
-    for (const QDate& monday :
-         {QDate(2026, 11, 16), QDate(2026, 11, 30), QDate(2026, 12, 7), QDate(2026, 12, 14)})
-        state.objDayChain->appendDay(makeRecordedDay(monday, QStringLiteral("　国国国算体　")));
-    ASSERT_EQ(computeTally(state, QDate(2026, 12, 7)).year.actual.kokugo, 36) << "12 hours of 国語";
+    editPlan([&](Plan& p) {
+        p.intGrade = 4;
+        p.strClass = QStringLiteral("2");
+        p.strTimeCredit.fill(QStringLiteral("1333330"));
+        for (const QDate& monday :
+             {QDate(2026, 11, 16), QDate(2026, 11, 30), QDate(2026, 12, 7), QDate(2026, 12, 14)})
+            addDay(p, monday, QStringLiteral("　国国国算体　"));
+    });
+    ASSERT_EQ(computeTally(plan(), QDate(2026, 12, 7)).year.actual.kokugo, 36) << "12 hours of 国語";
 
     const ClassPage page = open();
     ASSERT_EQ(page.year->currentText(), QStringLiteral("令和8年度"));
@@ -281,36 +286,34 @@ TEST_F(ClassPageTest, ChangingTheYearOfAPlanWithRecordedDaysAsksAndTakesNoDayAlo
     EXPECT_EQ(dialogs.calls()[0].text, question);
     EXPECT_EQ(dialogs.calls()[0].title, QStringLiteral("ミルテ"));
     EXPECT_EQ(dialogs.calls()[0].buttons, Dialogs::Buttons::YesNoDefaultNo) << "Enter keeps the year";
-    EXPECT_EQ(state.intYear, 2026) << "いいえ keeps the year";
+    EXPECT_EQ(plan().intYear, 2026) << "いいえ keeps the year";
     EXPECT_EQ(page.year->currentText(), QStringLiteral("令和8年度"));
-    EXPECT_EQ(countDays(*state.objDayChain), 4);
+    EXPECT_EQ(countDays(*plan().objDayChain), 4);
     click(page.next); // the page stores again: the year it shows is the plan's, nothing is asked
     EXPECT_EQ(dialogs.calls().size(), 1);
     wizard->show(Step::Class);
 
     dialogs.answerMessage(Dialogs::Answer::Yes);
     choose(page.year, 27);
-    EXPECT_EQ(state.intYear, 2027);
-    EXPECT_EQ(countDays(*state.objDayChain), 0);
-    EXPECT_EQ(state.dateHoliday[1], QDate(2027, 5, 3)) << "the holidays are 2027's";
-    EXPECT_TRUE(IsSchoolDay(state, QDate(2027, 5, 6)));
-    EXPECT_EQ(state.intGrade, 4);
-    const Tally tally = computeTally(state, QDate(2027, 12, 7));
+    EXPECT_EQ(plan().intYear, 2027);
+    EXPECT_EQ(countDays(*plan().objDayChain), 0);
+    EXPECT_EQ(plan().dateHoliday[1], QDate(2027, 5, 3)) << "the holidays are 2027's";
+    EXPECT_TRUE(IsSchoolDay(plan(), QDate(2027, 5, 6)));
+    EXPECT_EQ(plan().intGrade, 4);
+    const Tally tally = computeTally(plan(), QDate(2027, 12, 7));
     EXPECT_EQ(tally.week.actual.kokugo, 0);
     EXPECT_EQ(tally.year.actual.kokugo, 0);
 
     // Saved and read back, the plan has no recorded day.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    state.strFileName = dir.filePath(QStringLiteral("r9-4-2.rv"));
-    ASSERT_EQ(SavePlanFile(state), SaveResult::Saved);
-    AppState back;
-    LoadPlanFile(back, state.strFileName);
+    ASSERT_EQ(document.saveAs(dir.filePath(QStringLiteral("r9-4-2.rv"))), SaveResult::Saved);
+    const Plan back = LoadPlanFile(document.fileName());
     EXPECT_EQ(back.intYear, 2027);
     EXPECT_EQ(countDays(*back.objDayChain), 0);
     EXPECT_EQ(computeTally(back, QDate(2027, 12, 7)).year.actual.kokugo, 0);
     EXPECT_EQ(back.dateHoliday[1], QDate(2027, 5, 3));
-    EXPECT_EQ(back.intSchoolDaysYear, state.intSchoolDaysYear);
+    EXPECT_EQ(countSchoolDays(back).year, countSchoolDays(plan()).year);
 }
 
 // A plan with nothing of its year yet changes its year without a question.
@@ -319,7 +322,7 @@ TEST_F(ClassPageTest, APlanWithNothingOfItsYearChangesWithoutAQuestion)
     setUpYear(2026, 1);
     const ClassPage page = open();
     choose(page.year, 27);
-    EXPECT_EQ(state.intYear, 2027);
-    EXPECT_EQ(state.dateHoliday[1], QDate(2027, 5, 3));
+    EXPECT_EQ(plan().intYear, 2027);
+    EXPECT_EQ(plan().dateHoliday[1], QDate(2027, 5, 3));
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }

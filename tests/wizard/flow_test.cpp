@@ -52,7 +52,7 @@ TEST_F(WizardTest, EveryPageIsItsOwnWindowWithTheWizardCaption)
 
 TEST_F(WizardTest, NextAndBeforeWalkTheSequenceWithOnePageVisible)
 {
-    state.intGrade = 1;
+    editPlan([&](Plan& p) { p.intGrade = 1; });
     wizard->show(Step::Start);
     for (std::size_t i = 0; i + 1 < kSteps.size(); ++i) {
         QWidget* page = wizard->page(kSteps[i]);
@@ -77,7 +77,7 @@ TEST_F(WizardTest, NextAndBeforeWalkTheSequenceWithOnePageVisible)
 // main keyboard's Enter and the keypad's.
 TEST_F(WizardTest, EnterPressesTheFocusedButtonOnEveryPage)
 {
-    state.intGrade = 1;
+    editPlan([&](Plan& p) { p.intGrade = 1; });
     wizard->show(Step::Start);
     for (std::size_t i = 0; i + 1 < kSteps.size(); ++i) {
         QPushButton* next = button(kSteps[i], QLatin1String(kNext[i]));
@@ -151,7 +151,7 @@ TEST_F(WizardTest, BackOnAnyPageHandsTheMainWindowBackAndKeepsWhatWasStored)
     choose(control<QComboBox>(Step::Class, QStringLiteral("cboWiz1Year")), 4);
     click(button(Step::Class, QStringLiteral("cmdWiz1Next")));
     click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Cancel")));
-    EXPECT_EQ(state.intYear, 2004);
+    EXPECT_EQ(plan().intYear, 2004);
 }
 
 TEST_F(WizardTest, PagesOpenedSinglyCarryOnThroughTheSequence)
@@ -172,11 +172,9 @@ TEST_F(WizardTest, HideAllHidesEveryPage)
     EXPECT_EQ(visiblePages(*wizard), 0);
 }
 
-TEST_F(WizardTest, StartPageClearsTheStartFlagAndNewPlanGoesToTheClassPage)
+TEST_F(WizardTest, StartPageNewPlanGoesToTheClassPage)
 {
-    ASSERT_TRUE(state.boolStartWizard);
     wizard->show(Step::Start);
-    EXPECT_FALSE(state.boolStartWizard);
     auto* fresh = control<QRadioButton>(Step::Start, QStringLiteral("optWiz0NewOrOld_0"));
     EXPECT_TRUE(fresh->isChecked());
     EXPECT_EQ(fresh->text(), QStringLiteral("新規作成"));
@@ -197,8 +195,8 @@ TEST_F(WizardTest, StartPageCancelledOpenDialogChangesNothing)
     EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("開く"));
     EXPECT_EQ(dialogs.calls()[0].filter, QStringLiteral("zuviziz (*.rv)|*.rv"));
     EXPECT_TRUE(wizard->page(Step::Start)->isVisible());
-    EXPECT_EQ(state.intYear, 0);
-    EXPECT_TRUE(state.strFileName.isEmpty());
+    EXPECT_EQ(plan().intYear, 0);
+    EXPECT_TRUE(document.fileName().isEmpty());
     EXPECT_EQ(mainActivations, 0);
 }
 
@@ -207,25 +205,23 @@ TEST_F(WizardTest, StartPageOpensAPlanFileAndSkipsTheWizard)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plan.rv"));
     {
-        AppState saved;
-        InitPlanDefaults(saved);
+        Plan saved;
         saved.intYear = 2002;
         saved.intGrade = 4;
         saved.strClass = QStringLiteral("さくら");
         saved.strTeacher = QStringLiteral("髙橋");
-        saved.strFileName = path;
-        ASSERT_EQ(SavePlanFile(saved), SaveResult::Saved);
+        ASSERT_EQ(SavePlanFile(saved, path), SaveResult::Saved);
     }
-    QSignalSpy opened(wizard.get(), &Wizard::planOpened);
+    QSignalSpy opened(&document, &PlanDocument::replaced);
     wizard->show(Step::Start);
     clickOption(control<QRadioButton>(Step::Start, QStringLiteral("optWiz0NewOrOld_1")));
     dialogs.answerOpenFile(path);
     click(button(Step::Start, QStringLiteral("cmdWiz0Next")));
 
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(state.strFileName, path);
-    EXPECT_EQ(state.intYear, 2002);
-    EXPECT_EQ(state.strTeacher, QStringLiteral("髙橋"));
+    EXPECT_EQ(document.fileName(), path);
+    EXPECT_EQ(plan().intYear, 2002);
+    EXPECT_EQ(plan().strTeacher, QStringLiteral("髙橋"));
     EXPECT_FALSE(wizard->page(Step::Start)->isVisible());
     EXPECT_FALSE(wizard->page(Step::Class)->isVisible());
     EXPECT_EQ(mainActivations, 1);
@@ -253,21 +249,18 @@ TEST_F(WizardTest, StartPageReportsABadFileWithItsLineAndKeepsThePlan)
                    "teacher\r\n 4\r\n not a day\r\n");
     }
     // What the reader itself says about the file.
-    AppState scratch;
-    InitPlanDefaults(scratch);
     int line = 0;
     QString reason;
     try {
-        LoadPlanFile(scratch, path);
+        LoadPlanFile(path);
         FAIL() << "the fixture file should be refused";
     } catch (const PlanFileError& error) {
         line = error.line();
         reason = error.message();
     }
 
-    state.intYear = 2003;
-    state.strFileName = QStringLiteral("/old/plan.rv");
-    QSignalSpy opened(wizard.get(), &Wizard::planOpened);
+    editPlan([&](Plan& p) { p.intYear = 2003; }, QStringLiteral("/old/plan.rv"));
+    QSignalSpy opened(&document, &PlanDocument::replaced);
     wizard->show(Step::Start);
     clickOption(control<QRadioButton>(Step::Start, QStringLiteral("optWiz0NewOrOld_1")));
     dialogs.answerOpenFile(path);
@@ -282,6 +275,6 @@ TEST_F(WizardTest, StartPageReportsABadFileWithItsLineAndKeepsThePlan)
     EXPECT_EQ(dialogs.calls().last().title, QStringLiteral("ミルテ"));
     EXPECT_EQ(opened.count(), 0);
     EXPECT_TRUE(wizard->page(Step::Start)->isVisible());
-    EXPECT_EQ(state.intYear, 2003);
-    EXPECT_EQ(state.strFileName, QStringLiteral("/old/plan.rv"));
+    EXPECT_EQ(plan().intYear, 2003);
+    EXPECT_EQ(document.fileName(), QStringLiteral("/old/plan.rv"));
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using Step = Wizard::Step;
 
@@ -67,7 +68,7 @@ TEST_F(HolidayRulesTest, EquinoxBoxesStartWithTheYearsEquinoxDays)
         bool vernalProvisional;
     } cases[] = {{2012, "22", "20", false}, {2001, "23", "21", false}, {2027, "23", "20", true}};
     for (const auto& c : cases) {
-        state.intYear = static_cast<std::int16_t>(c.year);
+        editPlan([&](Plan& p) { p.intYear = static_cast<std::int16_t>(c.year); });
         wizard->show(Step::HolidayRules);
         EXPECT_EQ(box(4)->currentText(), QLatin1String(c.autumn)) << c.year;
         EXPECT_EQ(box(7)->currentText(), QLatin1String(c.vernal)) << c.year;
@@ -76,16 +77,16 @@ TEST_F(HolidayRulesTest, EquinoxBoxesStartWithTheYearsEquinoxDays)
         click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Cancel")));
     }
     // Stored rules of this year show their own equinox; those of another year give way.
-    state.intYear = 2012;
+    editPlan([&](Plan& p) { p.intYear = 2012; });
     wizard->show(Step::HolidayRules);
     box(4)->setEditText(QStringLiteral("21"));
     leaveWithNext();
-    ASSERT_EQ(state.dateAutumnEquinox, QDate(2012, 9, 21));
+    ASSERT_EQ(plan().dateAutumnEquinox, QDate(2012, 9, 21));
     click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Cancel")));
     wizard->show(Step::HolidayRules);
     EXPECT_EQ(box(4)->currentText(), QStringLiteral("21"));
     click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Cancel")));
-    state.intYear = 2030;
+    editPlan([&](Plan& p) { p.intYear = 2030; });
     wizard->show(Step::HolidayRules);
     EXPECT_EQ(box(4)->currentText(), QStringLiteral("23"));
     EXPECT_EQ(box(7)->currentText(), QStringLiteral("21"));
@@ -111,82 +112,79 @@ TEST_F(HolidayRulesTest, NationalHolidaysOfTheYear)
         {2008, 3, {2008, 5, 5}},   {2001, 13, {2002, 3, 21}}, // the box starts with 2002's equinox
     };
     for (const Case& c : cases) {
-        state.intYear = static_cast<std::int16_t>(c.year);
+        editPlan([&](Plan& p) { p.intYear = static_cast<std::int16_t>(c.year); });
         wizard->show(Step::HolidayRules);
         leaveWithNext();
         const auto e = static_cast<std::size_t>(c.entry);
         const QDate expected = c.date;
-        EXPECT_EQ(state.dateHoliday[e], expected) << c.year << " entry " << c.entry;
-        EXPECT_EQ(state.intHoliday[e], DayOfYear(expected)) << c.year << " entry " << c.entry;
+        EXPECT_EQ(plan().dateHoliday[e], expected) << c.year << " entry " << c.entry;
+        EXPECT_EQ(dayNumber(plan().dateHoliday[e]), DayOfYear(expected)) << c.year << " entry " << c.entry;
         click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Cancel")));
     }
 }
 
 TEST_F(HolidayRulesTest, StoresVacationsEquinoxesAndTheSaturdayRule)
 {
-    state.intYear = 2001;
+    editPlan([&](Plan& p) { p.intYear = 2001; });
     wizard->show(Step::HolidayRules);
     box(0)->setEditText(QStringLiteral("31"));
     box(5)->setEditText(QStringLiteral("24"));
     clickOption(option(0));
     leaveWithNext();
 
-    EXPECT_EQ(state.dateSpringFrom, QDate(2001, 4, 1));
-    EXPECT_EQ(state.dateSpringTo, QDate(2001, 5, 1)) << "31 April runs on into May";
-    EXPECT_EQ(state.intSpringTo, DayOfYear(QDate(2001, 5, 1)));
-    EXPECT_EQ(state.dateSummerFrom, QDate(2001, 7, 20));
-    EXPECT_EQ(state.dateSummerTo, QDate(2001, 8, 24));
-    EXPECT_EQ(state.dateWinterFrom, QDate(2001, 12, 25));
-    EXPECT_EQ(state.dateWinterTo, QDate(2002, 1, 7));
-    EXPECT_EQ(state.intWinterTo, 7);
-    EXPECT_EQ(state.dateYearEndFrom, QDate(2002, 3, 19));
-    EXPECT_EQ(state.dateYearEndTo, QDate(2002, 3, 31));
-    EXPECT_EQ(state.dateAutumnEquinox, QDate(2001, 9, 23));
-    EXPECT_EQ(state.dateVernalEquinox, QDate(2002, 3, 21)) << "the box started with 2002's equinox";
-    EXPECT_TRUE(state.boolSat2nd4thOff);
-    EXPECT_FALSE(state.boolSatAllOff);
+    EXPECT_EQ(plan().dateSpringFrom, QDate(2001, 4, 1));
+    EXPECT_EQ(plan().dateSpringTo, QDate(2001, 5, 1)) << "31 April runs on into May";
+    EXPECT_EQ(dayNumber(plan().dateSpringTo), DayOfYear(QDate(2001, 5, 1)));
+    EXPECT_EQ(plan().dateSummerFrom, QDate(2001, 7, 20));
+    EXPECT_EQ(plan().dateSummerTo, QDate(2001, 8, 24));
+    EXPECT_EQ(plan().dateWinterFrom, QDate(2001, 12, 25));
+    EXPECT_EQ(plan().dateWinterTo, QDate(2002, 1, 7));
+    EXPECT_EQ(dayNumber(plan().dateWinterTo), 7);
+    EXPECT_EQ(plan().dateYearEndFrom, QDate(2002, 3, 19));
+    EXPECT_EQ(plan().dateYearEndTo, QDate(2002, 3, 31));
+    EXPECT_EQ(plan().dateAutumnEquinox, QDate(2001, 9, 23));
+    EXPECT_EQ(plan().dateVernalEquinox, QDate(2002, 3, 21)) << "the box started with 2002's equinox";
+    EXPECT_TRUE(plan().boolSat2nd4thOff);
+    EXPECT_FALSE(plan().boolSatAllOff);
 
     for (int chosen : {1, 2}) {
         clickOption(option(chosen));
         leaveWithNext();
-        EXPECT_EQ(state.boolSat2nd4thOff, false);
-        EXPECT_EQ(state.boolSatAllOff, chosen == 1);
+        EXPECT_EQ(plan().boolSat2nd4thOff, false);
+        EXPECT_EQ(plan().boolSatAllOff, chosen == 1);
     }
 }
 
 TEST_F(HolidayRulesTest, StoringTwiceGivesTheSameStateAndKeepsAddedDaysOff)
 {
-    state.intYear = 2004;
-    state.dateHoliday[14] = QDate(2004, 6, 18);
-    state.intHoliday[14] = DayOfYear(QDate(2004, 6, 18));
-    state.intHolidayCount = 15;
+    editPlan([&](Plan& p) { p.intYear = 2004; });
+    editPlan([&](Plan& p) { p.dateHoliday[14] = QDate(2004, 6, 18); });
+    editPlan([&](Plan& p) { p.intHolidayCount = 15; });
     wizard->show(Step::HolidayRules);
     leaveWithNext();
-    const auto dates = state.dateHoliday;
-    const auto days = state.intHoliday;
-    const QDate summerTo = state.dateSummerTo;
+    const auto dates = plan().dateHoliday;
+    const QDate summerTo = plan().dateSummerTo;
     leaveWithNext();
-    EXPECT_EQ(state.dateHoliday, dates);
-    EXPECT_EQ(state.intHoliday, days);
-    EXPECT_EQ(state.dateSummerTo, summerTo);
-    EXPECT_EQ(state.intHolidayCount, 15);
-    EXPECT_EQ(state.dateHoliday[14], QDate(2004, 6, 18));
+    EXPECT_EQ(plan().dateHoliday, dates);
+    EXPECT_EQ(plan().dateSummerTo, summerTo);
+    EXPECT_EQ(plan().intHolidayCount, 15);
+    EXPECT_EQ(plan().dateHoliday[14], QDate(2004, 6, 18));
 }
 
 // A box that holds no whole number keeps its stored date; the page says so, shows that day in the
 // box and stays, so the teacher sees what was kept.
 TEST_F(HolidayRulesTest, ABoxThatHoldsNoWholeNumberKeepsItsStoredDateAndSaysSo)
 {
-    state.intYear = 2002;
+    editPlan([&](Plan& p) { p.intYear = 2002; });
     wizard->show(Step::HolidayRules);
     box(1)->setEditText(QStringLiteral("22"));
     leaveWithNext();
-    ASSERT_EQ(state.dateSummerFrom, QDate(2002, 7, 22));
+    ASSERT_EQ(plan().dateSummerFrom, QDate(2002, 7, 22));
     for (const char* text : {"", "abc", "2 2", "22.5"}) {
         box(1)->setEditText(QString::fromUtf8(text));
         dialogs.answerMessage(Dialogs::Answer::Ok);
         click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Next")));
-        EXPECT_EQ(state.dateSummerFrom, QDate(2002, 7, 22)) << '"' << text << '"';
+        EXPECT_EQ(plan().dateSummerFrom, QDate(2002, 7, 22)) << '"' << text << '"';
         EXPECT_EQ(box(1)->currentText(), QStringLiteral("22")) << '"' << text << '"';
         EXPECT_TRUE(wizard->page(Step::HolidayRules)->isVisible()) << "the page stays";
         EXPECT_EQ(dialogs.calls().last().title, QStringLiteral("ミルテ"));
@@ -196,14 +194,14 @@ TEST_F(HolidayRulesTest, ABoxThatHoldsNoWholeNumberKeepsItsStoredDateAndSaysSo)
     }
     box(1)->setEditText(QStringLiteral("２５")); // typed with the input method on
     leaveWithNext();
-    EXPECT_EQ(state.dateSummerFrom, QDate(2002, 7, 25));
+    EXPECT_EQ(plan().dateSummerFrom, QDate(2002, 7, 25));
     EXPECT_EQ(dialogs.calls().size(), 4);
 }
 
 TEST_F(HolidayRulesTest, LoadingShowsStoredRulesAndBackStoresNothing)
 {
     setUpYear(2003, 1);
-    state.dateSummerTo = QDate(2003, 8, 26);
+    editPlan([&](Plan& p) { p.dateSummerTo = QDate(2003, 8, 26); });
     wizard->show(Step::HolidayRules);
     EXPECT_EQ(box(5)->currentText(), QStringLiteral("26"));
     EXPECT_TRUE(option(1)->isChecked());
@@ -211,8 +209,8 @@ TEST_F(HolidayRulesTest, LoadingShowsStoredRulesAndBackStoresNothing)
     box(5)->setEditText(QStringLiteral("29"));
     clickOption(option(0));
     click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Cancel")));
-    EXPECT_EQ(state.dateSummerTo, QDate(2003, 8, 26));
-    EXPECT_TRUE(state.boolSatAllOff);
+    EXPECT_EQ(plan().dateSummerTo, QDate(2003, 8, 26));
+    EXPECT_TRUE(plan().boolSatAllOff);
     wizard->show(Step::HolidayRules);
     EXPECT_EQ(box(5)->currentText(), QStringLiteral("26")) << "the page shows the state again";
     EXPECT_TRUE(option(1)->isChecked());
@@ -222,8 +220,8 @@ TEST_F(HolidayRulesTest, LoadingShowsStoredRulesAndBackStoresNothing)
 TEST_F(HolidayRulesTest, BothSaturdayFlagsShowEverySaturdayOff)
 {
     setUpYear(2003, 1);
-    state.boolSat2nd4thOff = true;
-    state.boolSatAllOff = true;
+    editPlan([&](Plan& p) { p.boolSat2nd4thOff = true; });
+    editPlan([&](Plan& p) { p.boolSatAllOff = true; });
     wizard->show(Step::HolidayRules);
     EXPECT_TRUE(option(1)->isChecked());
     EXPECT_FALSE(option(0)->isChecked());
@@ -231,11 +229,11 @@ TEST_F(HolidayRulesTest, BothSaturdayFlagsShowEverySaturdayOff)
 
 TEST_F(HolidayRulesTest, BeforeStoresToo)
 {
-    state.intYear = 2005;
+    editPlan([&](Plan& p) { p.intYear = 2005; });
     wizard->show(Step::HolidayRules);
     box(3)->setEditText(QStringLiteral("24"));
     click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Before")));
-    EXPECT_EQ(state.dateYearEndFrom, QDate(2006, 3, 24));
+    EXPECT_EQ(plan().dateYearEndFrom, QDate(2006, 3, 24));
     EXPECT_TRUE(wizard->page(Step::Class)->isVisible());
 }
 
@@ -264,21 +262,21 @@ protected:
         ASSERT_FALSE(cell.isEmpty()) << date.toString(Qt::ISODate).toStdString() << " is not shown";
         QTest::mouseClick(c, Qt::LeftButton, {}, cell.center());
     }
+    // The school days a label shows: terms 1–3, the year (3).
+    int schoolDays(int k)
+    {
+        static const QRegularExpression number(QStringLiteral("(\\d+)日"));
+        return number.match(label(k)).captured(1).toInt();
+    }
     struct Snapshot {
         std::array<QDate, kHolidaySlots> dates;
-        std::array<std::int16_t, kHolidaySlots> days;
         int count;
-        std::array<int, 4> schoolDays;
         std::array<QString, 4> labels;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot()
     {
-        return {state.dateHoliday,
-                state.intHoliday,
-                state.intHolidayCount,
-                {state.intSchoolDays1, state.intSchoolDays2, state.intSchoolDays3, state.intSchoolDaysYear},
-                {label(0), label(1), label(2), label(3)}};
+        return {plan().dateHoliday, plan().intHolidayCount, {label(0), label(1), label(2), label(3)}};
     }
 };
 
@@ -293,7 +291,7 @@ TEST_F(HolidayCalendarTest, EachCalendarShowsAllMonthsOfItsTermWithSchoolDaysBol
         EXPECT_EQ(c->visibleDayCount(), termFirstDay(2001, k + 1).daysTo(termLastDay(2001, k + 1)) + 1)
             << "term " << k + 1 << " shows all " << months[k] << " months";
         for (QDate d = c->minDate(); d <= c->maxDate(); d = d.addDays(1)) {
-            ASSERT_EQ(c->isDayBold(d), IsSchoolDay(state, d)) << d.toString(Qt::ISODate).toStdString();
+            ASSERT_EQ(c->isDayBold(d), IsSchoolDay(plan(), d)) << d.toString(Qt::ISODate).toStdString();
             ASSERT_FALSE(c->dayRect(d).isEmpty());
         }
     }
@@ -301,11 +299,7 @@ TEST_F(HolidayCalendarTest, EachCalendarShowsAllMonthsOfItsTermWithSchoolDaysBol
 
 TEST_F(HolidayCalendarTest, CountsAreTheSchoolDaysOfEachTerm)
 {
-    const SchoolDayCounts counts = countSchoolDays(state);
-    EXPECT_EQ(state.intSchoolDays1, counts.term1);
-    EXPECT_EQ(state.intSchoolDays2, counts.term2);
-    EXPECT_EQ(state.intSchoolDays3, counts.term3);
-    EXPECT_EQ(state.intSchoolDaysYear, counts.year);
+    const SchoolDayCounts counts = countSchoolDays(plan());
     EXPECT_EQ(label(0), QStringLiteral("１学期の授業日数　%1日").arg(counts.term1));
     EXPECT_EQ(label(1), QStringLiteral("２学期の授業日数　%1日").arg(counts.term2));
     EXPECT_EQ(label(2), QStringLiteral("３学期の授業日数　%1日").arg(counts.term3));
@@ -316,17 +310,18 @@ TEST_F(HolidayCalendarTest, CountsAreTheSchoolDaysOfEachTerm)
 TEST_F(HolidayCalendarTest, ClickingADayOffAndBackRestoresEverything)
 {
     const Snapshot before = snapshot();
+    const std::array<int, 4> schoolDaysBefore = {schoolDays(0), schoolDays(1), schoolDays(2), schoolDays(3)};
     const QDate day(2001, 10, 17); // a Wednesday in term 2
     ASSERT_TRUE(calendar(1)->isDayBold(day));
     clickDay(1, day);
-    EXPECT_EQ(state.intHolidayCount, 15);
-    EXPECT_EQ(state.dateHoliday[14], day);
-    EXPECT_EQ(state.intHoliday[14], DayOfYear(day));
-    EXPECT_EQ(state.intSchoolDays2, before.schoolDays[1] - 1);
-    EXPECT_EQ(state.intSchoolDaysYear, before.schoolDays[3] - 1);
-    EXPECT_EQ(state.intSchoolDays1, before.schoolDays[0]);
+    EXPECT_EQ(plan().intHolidayCount, 15);
+    EXPECT_EQ(plan().dateHoliday[14], day);
+    EXPECT_EQ(dayNumber(plan().dateHoliday[14]), DayOfYear(day));
+    EXPECT_EQ(schoolDays(1), schoolDaysBefore[1] - 1);
+    EXPECT_EQ(schoolDays(3), schoolDaysBefore[3] - 1);
+    EXPECT_EQ(schoolDays(0), schoolDaysBefore[0]);
     EXPECT_FALSE(calendar(1)->isDayBold(day));
-    EXPECT_FALSE(IsSchoolDay(state, day));
+    EXPECT_FALSE(IsSchoolDay(plan(), day));
     EXPECT_EQ(wizard->page(Step::HolidayCalendar)->focusWidget(),
               button(Step::HolidayCalendar, QStringLiteral("cmdWiz3Next")));
 
@@ -366,30 +361,29 @@ TEST_F(HolidayCalendarTest, RemovingAnAddedDayKeepsTheOrderOfTheOthers)
     clickDay(1, b);
     clickDay(2, c);
     clickDay(0, d);
-    ASSERT_EQ(state.intHolidayCount, 18);
+    ASSERT_EQ(plan().intHolidayCount, 18);
     clickDay(1, b);
-    ASSERT_EQ(state.intHolidayCount, 17);
-    EXPECT_EQ(state.dateHoliday[14], a);
-    EXPECT_EQ(state.dateHoliday[15], c);
-    EXPECT_EQ(state.dateHoliday[16], d);
-    EXPECT_EQ(state.intHoliday[15], DayOfYear(c));
-    EXPECT_EQ(state.intHoliday[16], DayOfYear(d));
+    ASSERT_EQ(plan().intHolidayCount, 17);
+    EXPECT_EQ(plan().dateHoliday[14], a);
+    EXPECT_EQ(plan().dateHoliday[15], c);
+    EXPECT_EQ(plan().dateHoliday[16], d);
+    EXPECT_EQ(dayNumber(plan().dateHoliday[15]), DayOfYear(c));
+    EXPECT_EQ(dayNumber(plan().dateHoliday[16]), DayOfYear(d));
     EXPECT_TRUE(calendar(1)->isDayBold(b));
     EXPECT_FALSE(calendar(0)->isDayBold(d));
 }
 
 TEST_F(HolidayCalendarTest, ASchoolDayLateInAugustCountsInTermTwo)
 {
-    state.dateSummerTo = QDate(2001, 8, 24);
-    state.intSummerTo = DayOfYear(state.dateSummerTo);
+    editPlan([&](Plan& p) { p.dateSummerTo = QDate(2001, 8, 24); });
     wizard->show(Step::HolidayCalendar);
-    const int term1 = state.intSchoolDays1;
-    const int term2 = state.intSchoolDays2;
+    const int term1 = schoolDays(0);
+    const int term2 = schoolDays(1);
     const QDate monday(2001, 8, 27);
     ASSERT_TRUE(calendar(1)->isDayBold(monday));
     clickDay(1, monday);
-    EXPECT_EQ(state.intSchoolDays1, term1);
-    EXPECT_EQ(state.intSchoolDays2, term2 - 1);
+    EXPECT_EQ(schoolDays(0), term1);
+    EXPECT_EQ(schoolDays(1), term2 - 1);
     EXPECT_EQ(label(1), QStringLiteral("２学期の授業日数　%1日").arg(term2 - 1));
 }
 
@@ -402,7 +396,7 @@ TEST_F(HolidayCalendarTest, ADayWithRegisteredLessonsBringsUpTheApology)
         record->intWeekName = static_cast<std::int16_t>(Weekday(day) - 1);
         record->strSubject = QStringLiteral("　国算理社体　");
         record->boolWorkDay = true;
-        state.objDayChain->appendDay(std::move(record));
+        plan().objDayChain->appendDay(std::move(record));
     }
     const Snapshot before = snapshot();
     for (const auto& [k, day] : {std::pair{1, QDate(2001, 10, 18)}, std::pair{2, QDate(2002, 2, 14)}}) {
@@ -419,28 +413,29 @@ TEST_F(HolidayCalendarTest, ADayWithRegisteredLessonsBringsUpTheApology)
         EXPECT_FALSE(sorry->isVisible());
     }
     // A withdrawn registration no longer protects the day.
-    for (RivoDayTime* d = state.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+    for (RivoDayTime* d = plan().objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
         d->boolNowPlanning = true;
     clickDay(1, QDate(2001, 10, 18));
-    EXPECT_EQ(state.intHolidayCount, 15);
+    EXPECT_EQ(plan().intHolidayCount, 15);
 }
 
 TEST_F(HolidayCalendarTest, AFullListRefusesAnotherDayOffWithAMessage)
 {
-    state.intHolidayCount = kMaxHolidayCount;
+    editPlan([&](Plan& p) { p.intHolidayCount = kMaxHolidayCount; });
     for (int i = kFixedHolidayCount; i < kMaxHolidayCount; ++i) {
-        state.dateHoliday[static_cast<std::size_t>(i)] = QDate(2001, 4, 1); // inside the vacation
-        state.intHoliday[static_cast<std::size_t>(i)] = DayOfYear(QDate(2001, 4, 1));
+        editPlan([&](Plan& p) {
+            p.dateHoliday[static_cast<std::size_t>(i)] = QDate(2001, 4, 1);
+        }); // inside the vacation
     }
     wizard->show(Step::HolidayCalendar);
     const Snapshot before = snapshot();
-    const QDate last = state.dateHoliday[kHolidaySlots - 1];
+    const QDate last = plan().dateHoliday[kHolidaySlots - 1];
     dialogs.answerMessage(Dialogs::Answer::Ok);
     clickDay(1, QDate(2001, 10, 17));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.calls().last().title, QStringLiteral("ミルテ"));
     EXPECT_TRUE(snapshot() == before);
-    EXPECT_EQ(state.dateHoliday[kHolidaySlots - 1], last);
+    EXPECT_EQ(plan().dateHoliday[kHolidaySlots - 1], last);
     EXPECT_TRUE(calendar(1)->isDayBold(QDate(2001, 10, 17)));
 }
 
@@ -450,25 +445,24 @@ TEST_F(HolidayCalendarTest, SaturdaysAreSchoolDaysUnderTheIrregularRuleAndCanBeC
     ASSERT_TRUE(calendar(0)->isDayBold(saturday));
     clickDay(0, saturday);
     EXPECT_FALSE(calendar(0)->isDayBold(saturday));
-    EXPECT_FALSE(IsSchoolDay(state, saturday));
+    EXPECT_FALSE(IsSchoolDay(plan(), saturday));
 }
 
 TEST_F(HolidayCalendarTest, LoadingRecountsFromTheRules)
 {
     const QDate day(2001, 7, 19); // a school day just before the summer vacation
     clickDay(0, day);
-    const int term1 = state.intSchoolDays1;
+    const int term1 = schoolDays(0);
     // The rules turn the added day into a vacation day: it is a day off either way.
-    state.dateSummerFrom = QDate(2001, 7, 18);
-    state.intSummerFrom = DayOfYear(state.dateSummerFrom);
+    editPlan([&](Plan& p) { p.dateSummerFrom = QDate(2001, 7, 18); });
     click(button(Step::HolidayCalendar, QStringLiteral("cmdWiz3Cancel")));
     wizard->show(Step::HolidayCalendar);
-    EXPECT_EQ(state.intSchoolDays1, term1 - 1) << "18 July is a vacation day now";
+    EXPECT_EQ(schoolDays(0), term1 - 1) << "18 July is a vacation day now";
     // Clicking it removes the added entry and counts it back until the next loading.
     clickDay(0, day);
-    EXPECT_EQ(state.intHolidayCount, 14);
-    EXPECT_EQ(state.intSchoolDays1, term1);
+    EXPECT_EQ(plan().intHolidayCount, 14);
+    EXPECT_EQ(schoolDays(0), term1);
     click(button(Step::HolidayCalendar, QStringLiteral("cmdWiz3Cancel")));
     wizard->show(Step::HolidayCalendar);
-    EXPECT_EQ(state.intSchoolDays1, term1 - 1);
+    EXPECT_EQ(schoolDays(0), term1 - 1);
 }

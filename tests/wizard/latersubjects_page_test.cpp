@@ -3,6 +3,7 @@
 #include "wizardfixture.h"
 
 #include "platform/grid.h"
+#include "totals/weektotals.h"
 #include "ui/wizard/timetablerules.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ protected:
 TEST_F(LaterSubjectsPages, AnnualPlanOf2024ShowsTheStandardAndFillsTheBaseOnRequest)
 {
     setUpYear(2024);
-    state.intGrade = 5;
+    editPlan([&](Plan& p) { p.intGrade = 5; });
     open(Step::AnnualPlan);
 
     // Nineteen rows: 外国語 after 体育, 外国語活動 after 道徳.
@@ -58,7 +59,7 @@ TEST_F(LaterSubjectsPages, AnnualPlanOf2024ShowsTheStandardAndFillsTheBaseOnRequ
     EXPECT_EQ(standard->textMatrix(13, 0), QString());                // 外国語活動: none in grade 5
     EXPECT_EQ(standard->textMatrix(20, 0), QStringLiteral("1015.0")); // total
     EXPECT_EQ(base(0)->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(state.objYearBase->kokugo, 0);
+    EXPECT_EQ(document.plan().objYearBase->kokugo, 0);
     Grid* check = grid("gridWiz4StandardCheck");
     EXPECT_EQ(check->textMatrix(10, 0), QStringLiteral("-70.0"));
     EXPECT_EQ(check->cellForeColor(10, 0), kRed);
@@ -67,14 +68,14 @@ TEST_F(LaterSubjectsPages, AnnualPlanOf2024ShowsTheStandardAndFillsTheBaseOnRequ
     EXPECT_EQ(base(0)->text(), QStringLiteral("175.0"));
     EXPECT_EQ(base(9)->text(), QStringLiteral("70.0"));
     EXPECT_EQ(base(4)->text(), QStringLiteral("0.0")); // 生活
-    EXPECT_EQ(state.objYearBase->gaikokugo, 210);
-    EXPECT_EQ(state.objYearBase->SouJisuu, 3045);
+    EXPECT_EQ(document.plan().objYearBase->gaikokugo, 210);
+    EXPECT_EQ(document.plan().objYearBase->SouJisuu, 3045);
 
     // A plan of 25 hours of 外国語 a term: 75 against 70, an excess of 5 in blue.
     for (int t = 0; t < 3; ++t)
         plan(3 * 9 + t)->setText(QStringLiteral("25"));
     plan(0)->setFocus();
-    EXPECT_EQ(state.objYearPlan->gaikokugo, 225);
+    EXPECT_EQ(document.plan().objYearPlan->gaikokugo, 225);
     EXPECT_EQ(check->textMatrix(10, 0), QStringLiteral("5.0"));
     EXPECT_EQ(check->cellForeColor(10, 0), kBlue);
     const QString surplus = control<QLabel>(Step::AnnualPlan, QStringLiteral("lblWiz4Surplus"))->text();
@@ -84,7 +85,7 @@ TEST_F(LaterSubjectsPages, AnnualPlanOf2024ShowsTheStandardAndFillsTheBaseOnRequ
 TEST_F(LaterSubjectsPages, AnnualPlanOf2005HasNoStandard)
 {
     setUpYear(2005);
-    state.intGrade = 5;
+    editPlan([&](Plan& p) { p.intGrade = 5; });
     open(Step::AnnualPlan);
     EXPECT_EQ(grid("gridWiz4YearPlan")->rows(), 19);
     EXPECT_FALSE(grid("gridWiz4Standard")->isVisible());
@@ -95,16 +96,18 @@ TEST_F(LaterSubjectsPages, AnnualPlanOf2005HasNoStandard)
 TEST_F(LaterSubjectsPages, TimetablePaletteOf2024StampsTheForeignLanguage)
 {
     setUpYear(2024);
-    state.intGrade = 5;
-    state.strTimeCredit[0] = QStringLiteral("1333330"); // Monday: period 1 lasts 45 minutes
+    editPlan([&](Plan& p) { p.intGrade = 5; });
+    editPlan([&](Plan& p) {
+        p.strTimeCredit[0] = QStringLiteral("1333330");
+    }); // Monday: period 1 lasts 45 minutes
     open(Step::Timetable);
     // Grade 5's palette "総国社算理音図家体外道学ク": 外国語 is button 9; no 生活, no 外国語活動.
     QPushButton* gaikokugo = button(Step::Timetable, QStringLiteral("cmdWiz5Subject_9"));
     EXPECT_EQ(gaikokugo->text(), QStringLiteral("外国語"));
     click(gaikokugo);
     click(button(Step::Timetable, QStringLiteral("cmdWiz5MonPlan_1")));
-    EXPECT_EQ(state.objWeekTimetable->objFirstDay->strSubject.mid(1, 1), QStringLiteral("外"));
-    EXPECT_EQ(state.objWeekTimetable->gaikokugo, 3);
+    EXPECT_EQ(document.plan().objWeekTimetable->objFirstDay->strSubject.mid(1, 1), QStringLiteral("外"));
+    EXPECT_EQ(weekTimetableTotals(document.plan()).gaikokugo, 3);
     const QString label = control<QLabel>(Step::Timetable, QStringLiteral("lblWiz5WeekTime_9"))->text();
     EXPECT_EQ(label, QStringLiteral("外国語　1.0 時間"));
 }
@@ -115,9 +118,11 @@ TEST_F(LaterSubjectsPages, TimetablePaletteOf2024StampsTheForeignLanguage)
 TEST_F(LaterSubjectsPages, TimetablePaletteOfAGradeHasItsStandardSubjects)
 {
     setUpYear(2026);
-    state.intGrade = 4;
-    state.strTimeCredit[0] = QStringLiteral("1333330");
-    state.objWeekTimetable->objFirstDay->strSubject = QStringLiteral("　家英　　　　"); // 家庭 from grade 5
+    editPlan([&](Plan& p) { p.intGrade = 4; });
+    editPlan([&](Plan& p) { p.strTimeCredit[0] = QStringLiteral("1333330"); });
+    editPlan([&](Plan& p) {
+        timetableDay(p, 1).strSubject = QStringLiteral("　家英　　　　");
+    }); // 家庭 from grade 5
     open(Step::Timetable);
 
     QStringList palette;
@@ -153,14 +158,14 @@ TEST_F(LaterSubjectsPages, TimetablePaletteOfAGradeHasItsStandardSubjects)
     // Picked on the palette, the same subject again takes it off.
     click(button(Step::Timetable, QStringLiteral("cmdWiz5Subject_9"))); // 外国語活動
     click(monday2);
-    EXPECT_EQ(state.objWeekTimetable->objFirstDay->strSubject, QStringLiteral("　家　　　　　"));
+    EXPECT_EQ(document.plan().objWeekTimetable->objFirstDay->strSubject, QStringLiteral("　家　　　　　"));
     click(monday2);
     EXPECT_EQ(monday2->text(), QStringLiteral("外活"));
 
     // Stamped over, 家庭 leaves the list; its period takes a subject of the palette.
     click(button(Step::Timetable, QStringLiteral("cmdWiz5Subject_1"))); // 国語
     click(monday1);
-    EXPECT_EQ(state.objWeekTimetable->objFirstDay->strSubject, QStringLiteral("　国英　　　　"));
+    EXPECT_EQ(document.plan().objWeekTimetable->objFirstDay->strSubject, QStringLiteral("　国英　　　　"));
     int shown = 0;
     for (int i = 0; i < 15; ++i)
         shown += control<QLabel>(Step::Timetable, QStringLiteral("lblWiz5WeekTime_%1").arg(i))->isVisible();

@@ -3,7 +3,6 @@
 #include "calendar/dates.h"
 #include "core/plandefaults.h"
 #include "ui/wizard/classrules.h"
-#include "ui/wizard/daysoff.h"
 #include "ui/wizard/holidayboxes.h"
 #include "ui/wizard/periodlengths.h"
 #include "ui/wizard/timetablerules.h"
@@ -349,46 +348,6 @@ TEST(YearPlanKeys, KeysAndWhereTheyMove)
         }
         EXPECT_EQ(planBoxAfter(m.from, m.key), m.plan) << m.from;
     }
-}
-
-TEST(DaysOff, AddingAndRemovingKeepsTheListInOrder)
-{
-    AppState state;
-    InitPlanDefaults(state);
-    const QDate a(2001, 6, 15), b(2001, 9, 10), c(2002, 2, 5);
-    for (const QDate d : {a, b, c})
-        EXPECT_EQ(addDayOff(state, d), AddDayOff::Added);
-    EXPECT_EQ(state.intHolidayCount, 17);
-    EXPECT_TRUE(removeDayOff(state, b));
-    EXPECT_EQ(state.intHolidayCount, 16);
-    EXPECT_EQ(state.dateHoliday[15], c);
-    EXPECT_EQ(state.intHoliday[15], DayOfYear(c));
-    EXPECT_EQ(state.dateHoliday[16], zeroDate()) << "the freed slot looks unused again";
-    EXPECT_FALSE(removeDayOff(state, b));
-
-    // Entries 0 to 13 are the national holidays; only added days are removed.
-    state.intHoliday[3] = DayOfYear(QDate(2001, 5, 5));
-    EXPECT_FALSE(removeDayOff(state, QDate(2001, 5, 5)));
-}
-
-TEST(DaysOff, RegisteredDaysAndAFullListAreRefused)
-{
-    AppState state;
-    InitPlanDefaults(state);
-    auto day = std::make_unique<RivoDayTime>();
-    day->dateThisDay = QDate(2002, 1, 22);
-    day->intThisDay = DayOfYear(day->dateThisDay);
-    day->boolWorkDay = true;
-    state.objDayChain->appendDay(std::move(day));
-    EXPECT_EQ(addDayOff(state, QDate(2002, 1, 22)), AddDayOff::Registered);
-    EXPECT_EQ(state.intHolidayCount, 14);
-
-    state.intHolidayCount = kMaxHolidayCount - 1;
-    EXPECT_EQ(addDayOff(state, QDate(2001, 10, 1)), AddDayOff::Added);
-    EXPECT_EQ(state.intHolidayCount, kMaxHolidayCount);
-    EXPECT_EQ(addDayOff(state, QDate(2001, 10, 2)), AddDayOff::ListFull);
-    EXPECT_EQ(state.intHolidayCount, kMaxHolidayCount);
-    EXPECT_EQ(state.dateHoliday[kHolidaySlots - 1], zeroDate()) << "the last slot stays free";
 }
 
 TEST(WizardTexts, ComposedLabels)

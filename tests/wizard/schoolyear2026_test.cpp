@@ -3,6 +3,8 @@
 // day, and the plan saved and read back.
 #include "wizardfixture.h"
 
+#include "calendar/schooldaycount.h"
+
 #include "calendar/schoolday.h"
 #include "planfile/planfile.h"
 #include "platform/monthcalendar.h"
@@ -29,8 +31,8 @@ TEST_F(WizardTest, SettingUpReiwaEightWithTheLawsHolidays)
     choose(control<QComboBox>(Step::Class, QStringLiteral("cboWiz1Class_0")), 2);
     choose(control<QComboBox>(Step::Class, QStringLiteral("cboWiz1Class_1")), 0);
     click(button(Step::Class, QStringLiteral("cmdWiz1Next")));
-    ASSERT_EQ(state.intYear, 2026);
-    ASSERT_EQ(state.intGrade, 3);
+    ASSERT_EQ(plan().intYear, 2026);
+    ASSERT_EQ(plan().intGrade, 3);
 
     // Holiday rules: the default vacations, every Saturday off. The equinox boxes hold the announced
     // days, 23 September 2026 and 21 March 2027.
@@ -59,11 +61,9 @@ TEST_F(WizardTest, SettingUpReiwaEightWithTheLawsHolidays)
                                             {2027, 1, 11},
                                             {2027, 2, 11},
                                             {2027, 3, 22}}};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(state.dateHoliday[i], entries[i]) << "entry " << i;
-        EXPECT_EQ(state.intHoliday[i], entries[i].dayOfYear()) << "entry " << i;
-    }
-    EXPECT_EQ(state.intHolidayCount, 14);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(plan().dateHoliday[i], entries[i]) << "entry " << i;
+    EXPECT_EQ(plan().intHolidayCount, 14);
 
     // Holiday calendar: school days counted by hand. Term 1: April 18 (6–30 without 昭和の日), May 18
     // (without 4, 5 and the substitute 6 May), June 22, July 13 (to the 17th) = 71. Term 2: September
@@ -86,9 +86,9 @@ TEST_F(WizardTest, SettingUpReiwaEightWithTheLawsHolidays)
     EXPECT_EQ(term2->dayNote(QDate(2026, 8, 11)), QStringLiteral("山の日"));
     QTest::mouseClick(term2, Qt::LeftButton, {}, term2->dayRect(between).center());
     EXPECT_FALSE(term2->isDayBold(between));
-    EXPECT_EQ(state.intHolidayCount, 14);
+    EXPECT_EQ(plan().intHolidayCount, 14);
     EXPECT_EQ(label(1), QStringLiteral("２学期の授業日数　77日"));
-    EXPECT_FALSE(IsSchoolDay(state, between));
+    EXPECT_FALSE(IsSchoolDay(plan(), between));
     QHelpEvent help(QEvent::ToolTip, term2->dayRect(between).center(),
                     term2->mapToGlobal(term2->dayRect(between).center()));
     QCoreApplication::sendEvent(term2, &help);
@@ -96,29 +96,28 @@ TEST_F(WizardTest, SettingUpReiwaEightWithTheLawsHolidays)
     // A school day still becomes a day off and back.
     const QDate friday(2026, 9, 25);
     QTest::mouseClick(term2, Qt::LeftButton, {}, term2->dayRect(friday).center());
-    EXPECT_EQ(state.intHolidayCount, 15);
+    EXPECT_EQ(plan().intHolidayCount, 15);
     QTest::mouseClick(term2, Qt::LeftButton, {}, term2->dayRect(friday).center());
-    EXPECT_EQ(state.intHolidayCount, 14);
+    EXPECT_EQ(plan().intHolidayCount, 14);
     click(button(Step::HolidayCalendar, QStringLiteral("cmdWiz3Cancel")));
 
     // Saved and read back: nothing beyond the fourteen entries is stored, and the law's rest days
     // come back with the year.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    state.strFileName = dir.filePath(QStringLiteral("r8-3-1.rv"));
-    ASSERT_EQ(SavePlanFile(state), SaveResult::Saved);
-    QFile file(state.strFileName);
+    ASSERT_EQ(document.saveAs(dir.filePath(QStringLiteral("r8-3-1.rv"))), SaveResult::Saved);
+    QFile file(document.fileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\r\n"), 157) << "a new plan's file: fourteen holidays, no days";
-    AppState back;
-    LoadPlanFile(back, state.strFileName);
+    const Plan back = LoadPlanFile(document.fileName());
     EXPECT_EQ(back.intYear, 2026);
     for (std::size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(back.dateHoliday[i], entries[i]) << "entry " << i;
-    EXPECT_EQ(back.lawRestDays, state.lawRestDays);
+    EXPECT_EQ(lawRestDays(back), lawRestDays(plan()));
     EXPECT_FALSE(IsSchoolDay(back, between));
-    EXPECT_EQ(back.intSchoolDays1, 71);
-    EXPECT_EQ(back.intSchoolDays2, 77);
-    EXPECT_EQ(back.intSchoolDays3, 47);
-    EXPECT_EQ(back.intSchoolDaysYear, 195);
+    const SchoolDayCounts counts = countSchoolDays(back);
+    EXPECT_EQ(counts.term1, 71);
+    EXPECT_EQ(counts.term2, 77);
+    EXPECT_EQ(counts.term3, 47);
+    EXPECT_EQ(counts.year, 195);
 }

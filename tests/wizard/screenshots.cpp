@@ -1,9 +1,9 @@
 // Writes a PNG of every wizard page over a filled-in plan, to look at what a teacher sees:
 //   QT_QPA_PLATFORM=offscreen wizard_screenshots <folder>
 #include "calendar/nationalholidays.h"
-#include "core/appstate.h"
 #include "core/clock.h"
 #include "core/plandefaults.h"
+#include "document/plandocument.h"
 #include "platform/japanese.h"
 #include "platform/lazyprinter.h"
 #include "platform/placementstore.h"
@@ -29,8 +29,7 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.absolutePath());
 
-    AppState state;
-    InitPlanDefaults(state);
+    Plan state;
     state.intYear = 2004;
     state.intGrade = 5;
     state.strClass = QStringLiteral("2");
@@ -41,7 +40,7 @@ int main(int argc, char** argv)
                                          QStringLiteral("　道算国理総　"), QStringLiteral("　国社算体ク　"),
                                          QStringLiteral("　国算社総家体"), QStringLiteral("　国算　　　　")};
     std::copy_n(defaultTimeCredit(5).begin(), 6, state.strTimeCredit.begin());
-    RivoDayTime* day = state.objWeekTimetable->objFirstDay;
+    RivoDayTime* day = state.objWeekTimetable->ownedDays.get();
     for (const QString& subjects : week) {
         day->strSubject = subjects;
         day = day->objNextDay.get();
@@ -58,7 +57,9 @@ int main(int argc, char** argv)
     WindowActivation activation;
     Services services{
         dialogs, clock, placement, printer, [](QPrinter&) { return std::unique_ptr<Printer>(); }, activation};
-    Wizard wizard(state, services);
+    PlanDocument document;
+    document.restore(std::move(state), {});
+    Wizard wizard(document, services);
 
     const std::array<const char*, 7> names = {
         "0-start",          "1-class",     "2-holiday-rules", "3-holiday-calendar",

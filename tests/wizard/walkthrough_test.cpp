@@ -86,55 +86,47 @@ TEST_F(WizardTest, WalkingTheWholeWizardBuildsThePlanTheModelComputes)
     EXPECT_EQ(mainActivations, 1);
     for (int s = 0; s < 7; ++s)
         EXPECT_FALSE(wizard->page(static_cast<Step>(s))->isVisible());
-    EXPECT_FALSE(state.boolStartWizard);
 
-    EXPECT_EQ(state.intYear, 2001);
-    EXPECT_EQ(state.intGrade, 3);
-    EXPECT_EQ(state.strClass, QStringLiteral("2"));
-    EXPECT_EQ(state.strTeacher, QStringLiteral("山本"));
+    EXPECT_EQ(plan().intYear, 2001);
+    EXPECT_EQ(plan().intGrade, 3);
+    EXPECT_EQ(plan().strClass, QStringLiteral("2"));
+    EXPECT_EQ(plan().strTeacher, QStringLiteral("山本"));
 
     HolidayBoxes boxes = initialHolidayBoxes(2001);
     boxes[1] = 21;
     const HolidayRules rules =
         computeHolidayRules(2001, boxes, SaturdayRule::SecondAndFourthOff, HolidayRules{});
-    EXPECT_EQ(state.dateSummerFrom, QDate(2001, 7, 21));
-    EXPECT_TRUE(state.boolSat2nd4thOff);
-    for (std::size_t i = 0; i < kFixedHolidayCount; ++i) {
-        EXPECT_EQ(state.dateHoliday[i], rules.holidayDate[i]) << "entry " << i;
-        EXPECT_EQ(state.intHoliday[i], rules.holidayDay[i]) << "entry " << i;
-    }
-    ASSERT_EQ(state.intHolidayCount, 15);
-    EXPECT_EQ(state.dateHoliday[14], foundationDay);
-    const SchoolDayCounts counts = countSchoolDays(state);
-    EXPECT_EQ(state.intSchoolDays1, counts.term1);
-    EXPECT_EQ(state.intSchoolDays2, counts.term2);
-    EXPECT_EQ(state.intSchoolDays3, counts.term3);
-    EXPECT_EQ(state.intSchoolDaysYear, counts.year);
+    EXPECT_EQ(plan().dateSummerFrom, QDate(2001, 7, 21));
+    EXPECT_TRUE(plan().boolSat2nd4thOff);
+    for (std::size_t i = 0; i < kFixedHolidayCount; ++i)
+        EXPECT_EQ(plan().dateHoliday[i], rules.holidayDate[i]) << "entry " << i;
+    ASSERT_EQ(plan().intHolidayCount, 15);
+    EXPECT_EQ(plan().dateHoliday[14], foundationDay);
 
     std::array<QString, 6> credit = defaultTimeCredit(3);
     credit[2][1] = u'4';
     for (std::size_t d = 0; d < 6; ++d)
-        EXPECT_EQ(state.strTimeCredit[d], credit[d]) << "weekday " << d;
+        EXPECT_EQ(plan().strTimeCredit[d], credit[d]) << "weekday " << d;
 
     // The weekly hours are what the week totals give for the same strings.
     auto week = makeWeekTimetable();
     const std::array<QString, 6> subjects = {
         QStringLiteral("　国算　　　　"), QStringLiteral("　国算　　　　"), QStringLiteral("　国算体　　　"),
         QStringLiteral("　国算　　　　"), QStringLiteral("　国算　　　　"), QStringLiteral("　国算　　　　")};
-    RivoDayTime* expectedDay = week->objFirstDay;
-    const RivoDayTime* stored = state.objWeekTimetable->objFirstDay;
+    RivoDayTime* expectedDay = week->ownedDays.get();
+    const RivoDayTime* stored = plan().objWeekTimetable->objFirstDay;
     for (const QString& s : subjects) {
         expectedDay->strSubject = s;
         EXPECT_EQ(stored->strSubject, s);
         expectedDay = expectedDay->objNextDay.get();
         stored = stored->objNextDay.get();
     }
-    calculate(*week, state.strTimeCredit);
-    EXPECT_TRUE(week->sameCounts(*state.objWeekTimetable));
-    EXPECT_EQ(state.objWeekTimetable->kokugo, 19) << "five 45-minute periods and Wednesday's 60";
+    calculate(*week, plan().strTimeCredit);
+    EXPECT_TRUE(week->sameCounts(weekTimetableTotals(plan())));
+    EXPECT_EQ(weekTimetableTotals(plan()).kokugo, 19) << "five 45-minute periods and Wednesday's 60";
 
     // The annual plan page showed the projection of exactly this plan.
-    const ProjectionTable projection = projectPlan(state);
+    const ProjectionTable projection = projectPlan(plan());
     auto* grid = control<Grid>(Step::AnnualPlan, QStringLiteral("gridWiz4YearPlan"));
     for (int r = 0; r < 18; ++r)
         for (int t = 0; t < 4; ++t)
@@ -142,14 +134,14 @@ TEST_F(WizardTest, WalkingTheWholeWizardBuildsThePlanTheModelComputes)
                       UnitsToText(projection[static_cast<std::size_t>(r)][static_cast<std::size_t>(t)]));
     EXPECT_GT(projection[0][3], 0);
 
-    EXPECT_EQ(state.objYearBase->kokugo, 525);
-    EXPECT_EQ(state.objYearBase->SouJisuu, 525);
-    for (const RivoSeasonTotal* term : state.objYearPlan->terms())
+    EXPECT_EQ(plan().objYearBase->kokugo, 525);
+    EXPECT_EQ(plan().objYearBase->SouJisuu, 525);
+    for (const RivoSeasonTotal* term : plan().objYearPlan->terms())
         EXPECT_EQ(term->kokugo, 175);
     auto year = makeYearWithTerms();
     for (std::size_t t = 0; t < 3; ++t)
-        static_cast<UnitCounts&>(*year->terms()[t]) = *state.objYearPlan->terms()[t];
+        static_cast<UnitCounts&>(*year->terms()[t]) = *plan().objYearPlan->terms()[t];
     calculate(*year);
-    EXPECT_TRUE(year->sameCounts(*state.objYearPlan));
-    EXPECT_EQ(state.objYearPlan->kokugo, 525);
+    EXPECT_TRUE(year->sameCounts(*plan().objYearPlan));
+    EXPECT_EQ(plan().objYearPlan->kokugo, 525);
 }

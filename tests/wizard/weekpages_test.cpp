@@ -4,6 +4,7 @@
 
 #include "comboboxcheck.h"
 #include "core/plandefaults.h"
+#include "totals/weektotals.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -40,27 +41,29 @@ protected:
 TEST_F(PeriodLengthTest, EveryGradeGetsItsOwnSuggestedRow)
 {
     for (int grade = 1; grade <= 6; ++grade) {
-        state.strTimeCredit = {};
-        state.intGrade = static_cast<std::int16_t>(grade);
+        editPlan([&](Plan& p) { p.strTimeCredit = {}; });
+        editPlan([&](Plan& p) { p.intGrade = static_cast<std::int16_t>(grade); });
         wizard->show(Step::PeriodLengths);
         for (std::size_t d = 0; d < 6; ++d)
-            EXPECT_EQ(state.strTimeCredit[d], defaultTimeCredit(grade)[d])
+            EXPECT_EQ(plan().strTimeCredit[d], defaultTimeCredit(grade)[d])
                 << "grade " << grade << " day " << d;
         click(button(Step::PeriodLengths, QStringLiteral("cmdWiz6Next")));
         for (std::size_t d = 0; d < 6; ++d)
-            EXPECT_EQ(state.strTimeCredit[d], defaultTimeCredit(grade)[d]);
+            EXPECT_EQ(plan().strTimeCredit[d], defaultTimeCredit(grade)[d]);
         click(button(Step::Timetable, QStringLiteral("cmdWiz5Cancel")));
     }
     // Grade 6, as the start-up model lists it.
-    EXPECT_EQ(state.strTimeCredit[0], QStringLiteral("1333330"));
-    EXPECT_EQ(state.strTimeCredit[5], QStringLiteral("0330000"));
+    EXPECT_EQ(plan().strTimeCredit[0], QStringLiteral("1333330"));
+    EXPECT_EQ(plan().strTimeCredit[5], QStringLiteral("0330000"));
 }
 
 TEST_F(PeriodLengthTest, StringsShowAsTheirEntries)
 {
-    state.intGrade = 3;
-    state.strTimeCredit = {QStringLiteral("1333320"), QStringLiteral("13333"),   QString(),
+    editPlan([&](Plan& p) { p.intGrade = 3; });
+    editPlan([&](Plan& p) {
+        p.strTimeCredit = {QStringLiteral("1333320"), QStringLiteral("13333"),   QString(),
                            QStringLiteral("0123400"), QStringLiteral("4444444"), QStringLiteral("0330000")};
+    });
     wizard->show(Step::PeriodLengths);
     EXPECT_EQ(shown(0).join(u','), QStringLiteral("１５分,４５分,４５分,４５分,４５分,３０分,なし"));
     EXPECT_EQ(shown(1).mid(5).join(u','), QStringLiteral("なし,なし")) << "a short string ends in なし";
@@ -70,58 +73,60 @@ TEST_F(PeriodLengthTest, StringsShowAsTheirEntries)
     EXPECT_EQ(box(0, 0)->itemText(4), QStringLiteral("６０分"));
 
     click(button(Step::PeriodLengths, QStringLiteral("cmdWiz6Next")));
-    EXPECT_EQ(state.strTimeCredit[1], QStringLiteral("1333300"));
-    EXPECT_EQ(state.strTimeCredit[2], QStringLiteral("0000000"));
-    EXPECT_EQ(state.strTimeCredit[3], QStringLiteral("0123400"));
+    EXPECT_EQ(plan().strTimeCredit[1], QStringLiteral("1333300"));
+    EXPECT_EQ(plan().strTimeCredit[2], QStringLiteral("0000000"));
+    EXPECT_EQ(plan().strTimeCredit[3], QStringLiteral("0123400"));
 }
 
 TEST_F(PeriodLengthTest, NoGradeShowsNothingAndStoresNoPeriods)
 {
-    state.intGrade = 0;
+    editPlan([&](Plan& p) { p.intGrade = 0; });
     wizard->show(Step::PeriodLengths);
     for (int d = 0; d < 6; ++d)
         EXPECT_EQ(shown(d).join(u','), QStringLiteral("なし,なし,なし,なし,なし,なし,なし"));
     click(button(Step::PeriodLengths, QStringLiteral("cmdWiz6Next")));
     for (std::size_t d = 0; d < 6; ++d)
-        EXPECT_EQ(state.strTimeCredit[d], QStringLiteral("0000000"));
-    EXPECT_TRUE(state.strTimeCredit[6].isEmpty());
+        EXPECT_EQ(plan().strTimeCredit[d], QStringLiteral("0000000"));
+    EXPECT_TRUE(plan().strTimeCredit[6].isEmpty());
 }
 
 TEST_F(PeriodLengthTest, ADigitAboveFourFromAFileIsShownAndStoredAsSixtyMinutes)
 {
-    state.strTimeCredit = {QStringLiteral("1393330"), QStringLiteral("x333330"), QStringLiteral("1333330"),
+    editPlan([&](Plan& p) {
+        p.strTimeCredit = {QStringLiteral("1393330"), QStringLiteral("x333330"), QStringLiteral("1333330"),
                            QStringLiteral("0333330"), QStringLiteral("1333331"), QStringLiteral("0330000")};
+    });
     wizard->show(Step::PeriodLengths);
     EXPECT_EQ(box(0, 2)->currentText(), QStringLiteral("６０分"));
     EXPECT_EQ(box(1, 0)->currentText(), QStringLiteral("なし"));
     click(button(Step::PeriodLengths, QStringLiteral("cmdWiz6Before")));
-    EXPECT_EQ(state.strTimeCredit[0], QStringLiteral("1343330"));
-    EXPECT_EQ(state.strTimeCredit[1], QStringLiteral("0333330"));
+    EXPECT_EQ(plan().strTimeCredit[0], QStringLiteral("1343330"));
+    EXPECT_EQ(plan().strTimeCredit[1], QStringLiteral("0333330"));
 }
 
 TEST_F(PeriodLengthTest, AChangeIsStoredByBeforeButNotByBack)
 {
-    state.intGrade = 2;
+    editPlan([&](Plan& p) { p.intGrade = 2; });
     wizard->show(Step::PeriodLengths);
     choose(box(4, 6), 2);
     click(button(Step::PeriodLengths, QStringLiteral("cmdWiz6Cancel")));
-    EXPECT_EQ(state.strTimeCredit[4], defaultTimeCredit(2)[4]);
+    EXPECT_EQ(plan().strTimeCredit[4], defaultTimeCredit(2)[4]);
 
     wizard->show(Step::PeriodLengths);
     EXPECT_EQ(box(4, 6)->currentText(), QStringLiteral("なし"))
         << "the page shows the state, not the leftover";
     choose(box(4, 6), 2);
     click(button(Step::PeriodLengths, QStringLiteral("cmdWiz6Before")));
-    EXPECT_EQ(state.strTimeCredit[4], QStringLiteral("1333302"));
+    EXPECT_EQ(plan().strTimeCredit[4], QStringLiteral("1333302"));
     // Once stored, a change of grade no longer brings the suggestion back.
-    state.intGrade = 5;
+    editPlan([&](Plan& p) { p.intGrade = 5; });
     wizard->show(Step::PeriodLengths);
-    EXPECT_EQ(state.strTimeCredit[4], QStringLiteral("1333302"));
+    EXPECT_EQ(plan().strTimeCredit[4], QStringLiteral("1333302"));
 }
 
 TEST_F(PeriodLengthTest, EveryBoxIsNamedByItsPeriodAndGivesItsLengthAsValue)
 {
-    state.intGrade = 3;
+    editPlan([&](Plan& p) { p.intGrade = 3; });
     wizard->show(Step::PeriodLengths);
     const struct {
         int weekday, period;
@@ -140,10 +145,12 @@ class TimetableTest : public WizardTest {
 protected:
     void SetUp() override
     {
-        state.intGrade = 1;
-        state.strTimeCredit = {QStringLiteral("1333320"), QStringLiteral("1333300"),
+        editPlan([&](Plan& p) { p.intGrade = 1; });
+        editPlan([&](Plan& p) {
+            p.strTimeCredit = {QStringLiteral("1333320"), QStringLiteral("1333300"),
                                QStringLiteral("1333330"), QStringLiteral("0333300"),
                                QStringLiteral("1343300"), QStringLiteral("0330000")};
+        });
         wizard->show(Step::Timetable);
     }
     QPushButton* period(int weekday, int k)
@@ -161,12 +168,9 @@ protected:
     {
         return control<QLabel>(Step::Timetable, QStringLiteral("lblWiz5WeekTime_%1").arg(i))->text();
     }
-    RivoDayTime& day(int weekday) // 0 = Monday
+    const RivoDayTime& day(int weekday) const // 0 = Monday
     {
-        RivoDayTime* d = state.objWeekTimetable->objFirstDay;
-        for (int i = 0; i < weekday; ++i)
-            d = d->objNextDay.get();
-        return *d;
+        return timetableDay(plan(), weekday + 1);
     }
 };
 
@@ -211,7 +215,7 @@ TEST_F(TimetableTest, StampingTheSameSubjectTwiceSetsThenClearsIt)
 
 TEST_F(TimetableTest, AClickBeforeAnySubjectWasPickedClearsThePeriod)
 {
-    day(2).strSubject = QStringLiteral("　国算理社音　");
+    editPlan([&](Plan& p) { timetableDay(p, 3).strSubject = QStringLiteral("　国算理社音　"); });
     wizard->show(Step::Timetable);
     ASSERT_EQ(period(2, 3)->text(), QStringLiteral("理科"));
     click(period(2, 3));
@@ -244,14 +248,14 @@ TEST_F(TimetableTest, WeeklyHoursFollowThePeriodLengths)
     EXPECT_EQ(weekTime(9), QStringLiteral("体育　　1.1 時間"));
     click(period(0, 0));
     EXPECT_EQ(weekTime(9), QStringLiteral("体育　　1.2 時間"));
-    EXPECT_EQ(state.objWeekTimetable->taiiku, 5);
-    EXPECT_EQ(state.objWeekTimetable->kokugo, 15);
+    EXPECT_EQ(weekTimetableTotals(plan()).taiiku, 5);
+    EXPECT_EQ(weekTimetableTotals(plan()).kokugo, 15);
 }
 
 TEST_F(TimetableTest, AHiddenPeriodKeepsItsStoredSubject)
 {
     // Period 6 of Monday has no length but the file's string holds a subject there.
-    day(0).strSubject = QStringLiteral("　国算理社音図");
+    editPlan([&](Plan& p) { timetableDay(p, 1).strSubject = QStringLiteral("　国算理社音図"); });
     wizard->show(Step::Timetable);
     ASSERT_FALSE(period(0, 6)->isVisible());
     pick(11);
@@ -269,7 +273,7 @@ TEST_F(TimetableTest, AHiddenPeriodKeepsItsStoredSubject)
 
 TEST_F(TimetableTest, InitialsOffThePaletteAreShownByNameAndKept)
 {
-    day(2).strSubject = QStringLiteral("　児行切予国x");
+    editPlan([&](Plan& p) { timetableDay(p, 3).strSubject = QStringLiteral("　児行切予国x"); });
     wizard->show(Step::Timetable);
     EXPECT_EQ(period(2, 1)->text(), QStringLiteral("児童会"));
     EXPECT_EQ(period(2, 2)->text(), QStringLiteral("行事"));
@@ -303,8 +307,8 @@ TEST_F(TimetableTest, TheCurrentSubjectIsShownAndSurvivesAnotherShowing)
 TEST_F(TimetableTest, LengthsNotSetYetHideNoPeriod)
 {
     // Opened from the menu before the period-length page: every period can still be planned.
-    state.strTimeCredit = {};
-    state.strTimeCredit[0] = QStringLiteral("13333"); // a short string from a file
+    editPlan([&](Plan& p) { p.strTimeCredit = {}; });
+    editPlan([&](Plan& p) { p.strTimeCredit[0] = QStringLiteral("13333"); }); // a short string from a file
     wizard->show(Step::Timetable);
     for (int d = 0; d < 6; ++d)
         for (int k = 0; k < 7; ++k)

@@ -1,7 +1,6 @@
 #include "wizardfixture.h"
 
 #include "calendar/nationalholidays.h"
-#include "core/plandefaults.h"
 #include "platform/printer.h"
 
 #include <QAbstractButton>
@@ -11,7 +10,6 @@
 
 WizardTest::WizardTest()
 {
-    InitPlanDefaults(state);
     services = std::make_unique<Services>(Services{dialogs, clock, placement, printer,
                                                    [](QPrinter&) { return std::unique_ptr<Printer>(); },
                                                    activation});
@@ -19,7 +17,7 @@ WizardTest::WizardTest()
     mainWindow.resize(200, 100);
     activation.setMainWindow(&mainWindow);
     activation.watch(&mainWindow, [this] { ++mainActivations; });
-    wizard = std::make_unique<Wizard>(state, *services);
+    wizard = std::make_unique<Wizard>(document, *services);
 }
 
 WizardTest::~WizardTest()
@@ -73,8 +71,16 @@ void WizardTest::focusByMouse(QWidget* widget)
 
 void WizardTest::setUpYear(int year, int saturdayRule)
 {
-    state.intYear = static_cast<std::int16_t>(year);
-    applyHolidayRules(state,
-                      computeHolidayRules(year, initialHolidayBoxes(year),
-                                          static_cast<SaturdayRule>(saturdayRule), holidayRulesOf(state)));
+    editPlan([&](Plan& p) {
+        p.intYear = static_cast<std::int16_t>(year);
+        applyHolidayRules(p, computeHolidayRules(year, initialHolidayBoxes(year),
+                                                 static_cast<SaturdayRule>(saturdayRule), holidayRulesOf(p)));
+    });
+}
+
+void WizardTest::editPlan(const std::function<void(Plan&)>& change, const QString& fileName)
+{
+    Plan changed = copyOf(plan());
+    change(changed);
+    document.restore(std::move(changed), fileName.isEmpty() ? document.fileName() : fileName);
 }

@@ -2,8 +2,9 @@
 // stand-in main window that counts its activations.
 #pragma once
 
-#include "core/appstate.h"
 #include "core/clock.h"
+#include "document/plandocument.h"
+#include "planbuilder.h"
 #include "platform/placementstore.h"
 #include "scripteddialogs.h"
 #include "ui/common/services.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -47,7 +49,12 @@ protected:
     // the given Saturday rule.
     void setUpYear(int year, int saturdayRule = 2);
 
-    AppState state;
+    // The open plan.
+    const Plan& plan() const { return document.plan(); }
+    // Changes the plan as no page does (a file may hold it so): the document takes the changed copy.
+    void editPlan(const std::function<void(Plan&)>& change, const QString& fileName = {});
+
+    PlanDocument document;
     ScriptedDialogs dialogs;
     FixedClock clock{QDate(2001, 5, 10)};
     PlacementStore placement;

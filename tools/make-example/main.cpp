@@ -4,13 +4,13 @@
 // --full-year registers the rest of the school year as the timetable has it too: the plan the
 // benchmarks print and open, a teacher's file at the end of March.
 #include "calendar/dates.h"
+#include "calendar/daysoff.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "core/mirteerror.h"
 #include "core/plandefaults.h"
 #include "planfile/planfile.h"
 #include "totals/standardcomparison.h"
-#include "totals/weektotals.h"
 #include "totals/yeartotals.h"
 
 #include <QCoreApplication>
@@ -23,14 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void addDayOff(AppState& s, const QDate& date)
-{
-    const auto slot = static_cast<std::size_t>(s.intHolidayCount++);
-    s.dateHoliday[slot] = date;
-    s.intHoliday[slot] = DayOfYear(date);
-}
-
-QString timetableOf(const AppState& s, const QDate& date)
+QString timetableOf(const Plan& s, const QDate& date)
 {
     const RivoDayTime* day = s.objWeekTimetable->objFirstDay;
     for (int w = 2; w < Weekday(date); ++w)
@@ -38,25 +31,23 @@ QString timetableOf(const AppState& s, const QDate& date)
     return day->strSubject;
 }
 
-void registerDay(AppState& s, const QDate& date, const QString& subjects, const QString& event,
-                 bool cancelled)
+void registerDay(Plan& s, const QDate& date, const QString& subjects, const QString& event, bool cancelled)
 {
     s.objDayChain->appendDay(makeRecordedDay(date, subjects, event, cancelled));
 }
 
 // Monday to Saturday, periods 0–6, as the timetable page sets them.
-void setTimetable(AppState& s, const QString (&timetable)[6])
+void setTimetable(Plan& s, const QString (&timetable)[6])
 {
-    RivoDayTime* weekday = s.objWeekTimetable->objFirstDay;
+    RivoDayTime* weekday = s.objWeekTimetable->ownedDays.get();
     for (const QString& subjects : timetable) {
         weekday->strSubject = subjects;
         weekday = weekday->objNextDay.get();
     }
-    calculate(*s.objWeekTimetable, s.strTimeCredit, s.catalogue());
 }
 
 // Each subject's base hours over the terms: 36 % and 40 % of the lesson hours, the rest in term 3.
-void planTermsFromBase(AppState& s)
+void planTermsFromBase(Plan& s)
 {
     const auto terms = s.objYearPlan->terms();
     for (Field f : kSubjectFields) {
@@ -77,11 +68,11 @@ struct EventDay {
 
 // Every school day from April to July registered as the timetable has it, or as its event day
 // says; the withdrawn day is registered and then withdrawn.
-template <std::size_t N>
-void registerFirstTerm(AppState& s, const EventDay (&events)[N], const QDate& withdrawn)
+template <std::size_t N> void registerFirstTerm(Plan& s, const EventDay (&events)[N], const QDate& withdrawn)
 {
+    const SchoolDays schoolDays(s);
     for (QDate d(s.intYear, 4, 1); d <= QDate(s.intYear, 7, 31); d = d.addDays(1)) {
-        if (!IsSchoolDay(s, d))
+        if (!schoolDays.contains(d))
             continue;
         QString subjects = timetableOf(s, d);
         QString event;
@@ -98,11 +89,10 @@ void registerFirstTerm(AppState& s, const EventDay (&events)[N], const QDate& wi
 }
 
 // 平成13年度 3年2組: the second and fourth Saturdays off.
-AppState samplePlan()
+Plan samplePlan()
 {
     constexpr int kYear = 2001;
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = kYear;
     s.intGrade = 3;
     s.strClass = u"2"_s;
@@ -166,11 +156,10 @@ AppState samplePlan()
 }
 
 // 令和6年度 5年1組: a five-day week, 外国語 twice a week, the base hours the grade's standard.
-AppState todaysPlan()
+Plan todaysPlan()
 {
     constexpr int kYear = 2024;
-    AppState s;
-    InitPlanDefaults(s);
+    Plan s;
     s.intYear = kYear;
     s.intGrade = 5;
     s.strClass = u"1"_s;
@@ -181,7 +170,6 @@ AppState todaysPlan()
     applyHolidayRules(s, computeHolidayRules(kYear, boxes, SaturdayRule::AllOff, holidayRulesOf(s)));
     addDayOff(s, QDate(2024, 6, 14)); // 開校記念日
     addDayOff(s, QDate(2024, 10, 7)); // 振替休業日 after the sports day on a Saturday
-    updateLawRestDays(s);
 
     // 45-minute periods 1–6, a 15-minute morning period 0 without lessons; no Saturday lessons.
     s.strTimeCredit = {u"1333333"_s, u"1333333"_s, u"1333330"_s, u"1333333"_s, u"1333333"_s, u"0000000"_s};
@@ -222,10 +210,11 @@ AppState todaysPlan()
 }
 
 // Every school day after the first term registered as the timetable has it.
-void registerRestOfYear(AppState& s)
+void registerRestOfYear(Plan& s)
 {
+    const SchoolDays schoolDays(s);
     for (QDate d(s.intYear, 8, 1); d <= QDate(s.intYear + 1, 3, 31); d = d.addDays(1))
-        if (IsSchoolDay(s, d))
+        if (schoolDays.contains(d))
             registerDay(s, d, timetableOf(s, d), {}, false);
 }
 
@@ -241,12 +230,11 @@ int main(int argc, char* argv[])
         std::fputs("usage: make-example [--year 2024] [--full-year] OUT.rv\n", stderr);
         return 2;
     }
-    AppState plan = today ? todaysPlan() : samplePlan();
+    Plan plan = today ? todaysPlan() : samplePlan();
     if (fullYear)
         registerRestOfYear(plan);
-    plan.strFileName = args.last();
     try {
-        SavePlanFile(plan);
+        SavePlanFile(plan, args.last());
     } catch (const MirteError& e) {
         std::fprintf(stderr, "%s\n", e.description().toUtf8().constData());
         return 1;

@@ -10,12 +10,13 @@
 #include "platform/japanese.h"
 #include "platform/placementstore.h"
 #include "platform/recordingprinter.h"
-#include "reports/frmdisptimetable.h"
-#include "reports/frmprint.h"
 #include "reports/pdfexport.h"
 #include "ui/common/quietservices.h"
 #include "ui/common/services.h"
+#include "ui/common/weekselection.h"
 #include "ui/common/windowactivation.h"
+#include "ui/reports/frmdisptimetable.h"
+#include "ui/reports/frmprint.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -72,15 +73,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    AppState state;
+    Plan state;
+    WeekSelection selection;
     try {
-        LoadPlanFile(state, planPath);
+        state = LoadPlanFile(planPath);
         if (parser.isSet(QStringLiteral("grade")))
             state.intGrade = static_cast<std::int16_t>(parser.value(QStringLiteral("grade")).toInt());
         if (parser.isSet(QStringLiteral("class")))
             state.strClass = parser.value(QStringLiteral("class"));
         if (parser.isSet(QStringLiteral("date")))
-            state.dateSelected = QDate::fromString(parser.value(QStringLiteral("date")), Qt::ISODate);
+            selection.dateSelected = QDate::fromString(parser.value(QStringLiteral("date")), Qt::ISODate);
 
         const struct {
             Sheet sheet;
@@ -107,11 +109,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QuietServices quiet(state.dateSelected.isValid() ? state.dateSelected : QDate(state.intYear, 10, 17));
+    QuietServices quiet(selection.dateSelected.isValid() && !isZeroDate(selection.dateSelected)
+                            ? selection.dateSelected
+                            : QDate(state.intYear, 10, 17));
     quiet.quietDialogs.echoMessages = true;
     Services& services = quiet.services;
     WindowActivation& activation = quiet.activation;
-    frmDispTimeTable tally(state, services);
+    frmDispTimeTable tally(state, selection, services);
     activation.show(&tally);
     frmPrint print(state, services);
     activation.show(&print);

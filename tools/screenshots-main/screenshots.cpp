@@ -2,8 +2,9 @@
 // another is named; a plan built here when there is none), with each of its menus open, the help
 // window and the splash window, as PNG files.
 #include "calendar/schoolday.h"
+#include "document/plandocument.h"
+#include "planbuilder.h"
 #include "planfile/planfile.h"
-#include "planfixture.h"
 #include "platform/monthcalendar.h"
 #include "platform/recordingprinter.h"
 #include "ui/common/quietservices.h"
@@ -63,35 +64,34 @@ int main(int argc, char** argv)
     QDir out(args.at(1));
     out.mkpath(QStringLiteral("."));
 
-    AppState state;
+    PlanDocument document;
     const QString plan =
         args.size() > 2 ? args.at(2) : QStringLiteral(MIRTE_SOURCE_DIR "/examples/sample.rv");
     if (QFileInfo::exists(plan)) {
-        makePlan(state, 2001);
-        LoadPlanFile(state, plan);
+        document.open(plan);
         QTextStream(stdout) << "plan " << plan << '\n';
     } else {
-        makePlan(state, 2001);
-        for (QDate d(2001, 4, 6); d <= QDate(2001, 10, 16); d = d.addDays(1))
-            if (IsSchoolDay(state, d))
-                addDay(state, d, kTimetable[d.dayOfWeek() - 1]);
+        Plan built = timetablePlan(2001);
+        registerTimetable(built, QDate(2001, 4, 6), QDate(2001, 10, 16));
+        document.restore(std::move(built), {});
         QTextStream(stdout) << "plan built in code (no " << plan << ")\n";
     }
-    state.boolStartWizard = false;
 
-    QuietServices quiet(QDateTime(QDate(state.intYear, 10, 17), QTime(10, 25)));
+    QuietServices quiet(QDateTime(QDate(document.plan().intYear, 10, 17), QTime(10, 25)));
     quiet.quietDialogs.echoMessages = true;
     Services& services = quiet.services;
     WindowActivation& activation = quiet.activation;
-    Wizard wizard(state, services);
-    frmMain window(state, services, wizard);
+    Wizard wizard(document, services);
+    frmMain window(document, services, wizard);
+    window.setStartWizard(false);
     window.Form_Load();
     activation.show(&window);
 
     bool ok = save(&window, out, QStringLiteral("main-today.png"));
 
     // A week being recorded: one subject picked and stamped, an event typed, a day registered.
-    clickDate(find<MonthCalendar>(&window, QStringLiteral("MonthView1")), QDate(state.intYear, 10, 24));
+    clickDate(find<MonthCalendar>(&window, QStringLiteral("MonthView1")),
+              QDate(document.plan().intYear, 10, 24));
     QTest::mouseClick(find<QAbstractButton>(&window, QStringLiteral("cmdSubject_15")), Qt::LeftButton);
     QTest::mouseClick(find<QAbstractButton>(&window, QStringLiteral("cmdWed_3")), Qt::LeftButton);
     QTest::mouseClick(find<QAbstractButton>(&window, QStringLiteral("cmdSubject_14")), Qt::LeftButton);

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 int runCheck(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 1, {}, {});
-    const AppState plan = openPlan(args.positional[0]);
+    const Plan plan = openPlan(args.positional[0]);
 
     int recorded = 0;
     int registered = 0;

@@ -1,16 +1,12 @@
 #include "clisupport.h"
 
-#include "core/plandefaults.h"
 #include "planfile/planfile.h"
 
 using namespace Qt::StringLiterals;
 
-AppState openPlan(const QString& path)
+Plan openPlan(const QString& path)
 {
-    AppState state;
-    InitPlanDefaults(state);
-    LoadPlanFile(state, path);
-    return state;
+    return LoadPlanFile(path);
 }
 
 QString isoDate(const QDate& date)

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "calendar/dates.h"
-#include "core/appstate.h"
+#include "core/plan.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-// The plan of a file, read into a state of its own. Throws PlanFileError.
-AppState openPlan(const QString& path);
+// The plan of a file. Throws PlanFileError.
+Plan openPlan(const QString& path);
 
 // "2001-10-15".
 QString isoDate(const QDate& date);

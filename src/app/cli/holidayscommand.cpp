@@ -8,6 +8,7 @@
 
 #include "calendar/holidaylaw.h"
 #include "calendar/nationalholidays.h"
+#include "calendar/schoolday.h"
 #include "planfile/planformat.h"
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,7 @@ int runHolidays(const QStringList& arguments, CliContext& context)
             Json entry = Json::object();
             entry.add(u"entry"_s, static_cast<int>(i))
                 .add(u"date"_s, isoDate(rules.holidayDate[i]))
-                .add(u"dayOfYear"_s, static_cast<int>(rules.holidayDay[i]));
+                .add(u"dayOfYear"_s, static_cast<int>(dayNumber(rules.holidayDate[i])));
             if (provisional(i))
                 entry.add(u"provisional"_s, Json::boolean(true));
             entries.add(std::move(entry));
@@ -50,8 +51,8 @@ int runHolidays(const QStringList& arguments, CliContext& context)
         const QDate& d = rules.holidayDate[i];
         context.out << padLeft(QString::number(i), 2) << u"  "_s << isoDate(d) << u'('
                     << QString::fromUtf16(kWeekdays[d.dayOfWeek() - 1]) << u")  "_s
-                    << padLeft(QString::number(rules.holidayDay[i]), 3)
-                    << (provisional(i) ? u"  予定"_s : QString()) << u'\n';
+                    << padLeft(QString::number(dayNumber(d)), 3) << (provisional(i) ? u"  予定"_s : QString())
+                    << u'\n';
     }
     return kExitOk;
 }

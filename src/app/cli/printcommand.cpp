@@ -49,7 +49,7 @@ int runPrint(const QStringList& arguments, CliContext& context)
                 u"--margins には 0～%1 のミリ数を指定してください: "_s.arg(kPdfMaxMarginMillimetres) + *text);
     }
 
-    AppState plan = openPlan(args.positional[0]);
+    const Plan plan = openPlan(args.positional[0]);
     printSheetToPdf(plan, chosen->sheet, *output, chosen->term, margins);
     context.out << *output << u'\n';
     return kExitOk;

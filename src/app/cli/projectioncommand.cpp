@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 int runProjection(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 1, {}, {u"--json"_s});
-    const AppState plan = openPlan(args.positional[0]);
+    const Plan plan = openPlan(args.positional[0]);
     const ProjectionTable table = projectPlan(plan);
 
     // One row per plan row of the plan's catalogue (spare time among them), then the total.

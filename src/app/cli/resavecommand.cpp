@@ -3,14 +3,15 @@
 #include "clisupport.h"
 #include "commands.h"
 
-#include "planfile/planfile.h"
+#include "document/plandocument.h"
 
 int runResave(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 2, {}, {});
-    AppState plan = openPlan(args.positional[0]);
-    plan.strFileName = args.positional[1];
-    if (SavePlanFile(plan) == SaveResult::NothingToSave) {
+    // Opened and saved under the new name as the window program does it.
+    PlanDocument document;
+    document.open(args.positional[0]);
+    if (document.saveAs(args.positional[1]) == SaveResult::NothingToSave) {
         context.err << nothingToSaveMessage() << u'\n';
         return kExitFailed;
     }

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 int runSchoolDays(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 1, {}, {u"--json"_s});
-    const AppState plan = openPlan(args.positional[0]);
+    const Plan plan = openPlan(args.positional[0]);
     const SchoolDayCounts counts = countSchoolDays(plan);
 
     if (args.has(u"--json"_s)) {

@@ -33,7 +33,7 @@ QString signedText(long long d)
 int runStandard(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 1, {}, {u"--json"_s});
-    AppState plan = openPlan(args.positional[0]);
+    const Plan plan = openPlan(args.positional[0]);
     const StandardComparison c = compareWithStandard(plan);
     if (!c.course) {
         if (plan.intGrade < 1 || plan.intGrade > 6)

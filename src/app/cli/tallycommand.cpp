@@ -49,7 +49,7 @@ int runTally(const QStringList& arguments, CliContext& context)
     if (args.value(u"--encoding"_s) && !args.has(u"--csv"_s))
         throw UsageError(u"--encoding は --csv と一緒に指定してください。"_s);
     const CsvEncoding encoding = csvEncodingArgument(args.value(u"--encoding"_s));
-    AppState plan = openPlan(args.positional[0]);
+    const Plan plan = openPlan(args.positional[0]);
 
     const QDate first = DateSerial(plan.intYear, 4, 1);
     const QDate last = DateSerial(plan.intYear + 1, 3, 31);

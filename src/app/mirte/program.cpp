@@ -1,7 +1,6 @@
 #include "program.h"
 
 #include "core/mirteerror.h"
-#include "core/plandefaults.h"
 #include "planfile/codepage.h"
 #include "planfile/planfile.h"
 #include "platform/printerpainting.h"
@@ -60,7 +59,7 @@ Program::Program(Overrides overrides)
                  m_activation},
       m_recoveryFolder(overrides.recoveryFolder.isEmpty() ? PlanSession::defaultRecoveryFolder()
                                                           : overrides.recoveryFolder),
-      m_wizard(std::make_unique<Wizard>(m_state, m_services))
+      m_wizard(std::make_unique<Wizard>(m_document, m_services))
 {
 }
 
@@ -76,21 +75,21 @@ void Program::Main(const PlanFileArgument& planFile)
     splash.repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    InitPlanDefaults(m_state);
-
-    m_main = std::make_unique<frmMain>(m_state, m_services, *m_wizard);
+    m_main = std::make_unique<frmMain>(m_document, m_services, *m_wizard);
     m_main->Form_Load();
 
     splash.close();
 
     PlanSession& session = m_main->session();
     const bool recovered = session.startRecovery(m_recoveryFolder);
+    // Work brought back is the open plan: no start page.
+    m_main->setStartWizard(!recovered);
     if (!recovered && !planFile.path.isEmpty()) {
         try {
             if (planFile.nativeName.isEmpty()) {
-                LoadPlanFile(m_state, planFile.path);
+                m_document.open(planFile.path);
             } else {
-                LoadPlanFile(m_state, planFile.nativeName, planFile.path);
+                m_document.open(planFile.nativeName, planFile.path);
                 m_services.dialogs.message(
                     m_main.get(),
                     QStringLiteral(
@@ -100,8 +99,7 @@ void Program::Main(const PlanFileArgument& planFile)
                         .arg(planFile.path),
                     Dialogs::Buttons::Ok, Dialogs::Icon::Information);
             }
-            session.planReplaced();
-            m_state.boolStartWizard = false; // the plan is there: no start page
+            m_main->setStartWizard(false); // the plan is there: no start page
         } catch (const PlanFileError& error) {
             const QString where = error.line() > 0
                                       ? QStringLiteral("%1 行目: %2").arg(error.line()).arg(error.message())

@@ -1,9 +1,9 @@
-// The window program's parts: the one plan state and the services every window is handed, the
-// wizard and the main window. They live from start-up until the program ends.
+// The window program's parts: the document of the open plan and the services every window is
+// handed, the wizard and the main window. They live from start-up until the program ends.
 #pragma once
 
-#include "core/appstate.h"
 #include "core/clock.h"
+#include "document/plandocument.h"
 #include "platform/lazyprinter.h"
 #include "platform/placementstore.h"
 #include "platform/printer.h"
@@ -60,11 +60,11 @@ public:
 
     frmMain* mainWindow() const { return m_main.get(); }
     Wizard& wizard() const { return *m_wizard; }
-    AppState& state() { return m_state; }
+    PlanDocument& document() { return m_document; }
     LazyPrinter& printer() { return m_printer; }
 
 private:
-    AppState m_state;
+    PlanDocument m_document;
     QtDialogs m_qtDialogs;
     SystemClock m_systemClock;
     PlacementStore m_settings;

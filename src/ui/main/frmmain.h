@@ -2,6 +2,7 @@
 // stamps the subjects taught, names the day's event and registers each day.
 #pragma once
 
+#include "ui/common/weekselection.h"
 #include "ui/main/weekview.h"
 #include "ui/wizard/wizard.h"
 
@@ -12,7 +13,8 @@
 #include <functional>
 #include <memory>
 
-struct AppState;
+class PlanDocument;
+struct Plan;
 struct RivoDayTime;
 struct Services;
 class ColumnHeading;
@@ -39,7 +41,8 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
+    // The week view changes the plan through `document`, day by day as the teacher registers.
+    frmMain(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Opens the help at its contents for the window; false when there is no help to show. The
@@ -57,6 +60,11 @@ public:
 
     // The dates of the shown week's rows, Monday to Saturday; the zero date for an empty row.
     const std::array<QDate, 7>& rowDates() const { return dateRow; }
+    // The picked date and the shown week, which the tally window opens on.
+    const WeekSelection& selection() const { return m_selection; }
+    // Whether the window's first activation opens the wizard's start page: as the program starts,
+    // unless a plan is there already (a file the desktop handed over, work brought back).
+    void setStartWizard(bool start) { m_startWizard = start; }
 
 public Q_SLOTS:
     // Shows the week of a date; also called by activation and by the file commands.
@@ -148,10 +156,17 @@ private:
     void nameRow(int r);
     std::array<QString, kPeriodCount> rowCaptions(int r) const;
 
-    AppState& m_state;
+    const Plan& plan() const;
+
+    PlanDocument& m_document;
     Services& m_services;
     Wizard& m_wizard;
     std::unique_ptr<PlanSession> m_session;
+
+    // Window state, never part of the plan.
+    WeekSelection m_selection;
+    bool m_startWizard = true;    // the first activation opens the start page
+    bool m_calendarShown = false; // the calendar went to today's date once for this plan
 
     // Everything below the menu bar; it scrolls when the window is made smaller than the form.
     QWidget* m_client = nullptr;

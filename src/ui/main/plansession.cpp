@@ -1,8 +1,7 @@
 #include "ui/main/plansession.h"
 
-#include "core/appstate.h"
 #include "core/mirteerror.h"
-#include "core/plandefaults.h"
+#include "document/plandocument.h"
 #include "planfile/nativefile.h"
 #include "planfile/planfile.h"
 #include "planfile/planreader.h"
@@ -26,9 +25,10 @@ const QString kExitQuestion = QStringLiteral("終了前にファイルを保存�
 constexpr int kCopyCheckInterval = 500; // ms
 } // namespace
 
-PlanSession::PlanSession(AppState& state, Services& services, PlanLoader loader, QWidget* window)
-    : m_state(state), m_services(services), m_loadPlan(std::move(loader)), m_window(window)
+PlanSession::PlanSession(PlanDocument& document, Services& services, QWidget* window)
+    : m_document(document), m_services(services), m_window(window)
 {
+    connect(&m_document, &PlanDocument::markedClean, this, &PlanSession::markUnchanged);
 }
 
 PlanSession::~PlanSession() = default;
@@ -48,7 +48,7 @@ void PlanSession::showPlanFileError(const PlanFileError& error, const QString& w
 bool PlanSession::save()
 {
     try {
-        if (SavePlanFile(m_state) == SaveResult::NothingToSave) {
+        if (m_document.save() == SaveResult::NothingToSave) {
             m_services.dialogs.message(m_window, nothingToSaveMessage());
             return false;
         }
@@ -56,7 +56,6 @@ bool PlanSession::save()
         showPlanFileError(error, QStringLiteral("計画ファイルを保存できませんでした。"));
         return false;
     }
-    markUnchanged();
     return true;
 }
 
@@ -66,18 +65,18 @@ bool PlanSession::saveAs()
         m_services.dialogs.saveFileName(m_window, QStringLiteral("ファイル名を付けて保存"), kPlanFileFilter);
     if (path.isEmpty())
         return false;
-    if (m_state.intYear == 0) {
+    if (m_document.plan().intYear == 0) {
         // Nothing would be written, so the chosen file is left alone, backup step included.
         m_services.dialogs.message(m_window, nothingToSaveMessage());
         return false;
     }
     // The file's old content survives as its backup; the new one replaces it only once written
-    // whole, so a failed backup need not stop the save.
+    // whole, so a failed backup need not stop the save. A failed save leaves the plan where it was.
     copyToBackup(path);
-    const QString previous = m_state.strFileName;
-    m_state.strFileName = path;
-    if (!save()) {
-        m_state.strFileName = previous; // the plan still belongs where it was
+    try {
+        m_document.saveAs(path);
+    } catch (const PlanFileError& error) {
+        showPlanFileError(error, QStringLiteral("計画ファイルを保存できませんでした。"));
         return false;
     }
     return true;
@@ -85,22 +84,18 @@ bool PlanSession::saveAs()
 
 bool PlanSession::offerToSave(const QString& question)
 {
-    if (m_state.intYear == 0)
+    if (m_document.plan().intYear == 0)
         return true;
     if (m_services.dialogs.message(m_window, question, Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return true;
-    return m_state.strFileName.isEmpty() ? saveAs() : save();
+    return m_document.fileName().isEmpty() ? saveAs() : save();
 }
 
 bool PlanSession::close()
 {
     if (!offerToSave(kCloseQuestion))
         return false;
-    m_state.strFileName.clear();
-    SetDefaultWeekTables(m_state);
-    SetDefaultYearPlans(m_state);
-    // The teacher chose not to keep the changes, or they were saved.
-    markUnchanged();
+    m_document.close();
     return true;
 }
 
@@ -112,13 +107,12 @@ bool PlanSession::open()
     if (path.isEmpty())
         return false;
     try {
-        // The start page's reader: the plan is replaced only once the whole file was read.
-        m_loadPlan(m_state, path);
+        // The plan is replaced only once the whole file was read.
+        m_document.open(path);
     } catch (const PlanFileError& error) {
         showPlanFileError(error, QStringLiteral("計画ファイルを読み込めませんでした。"));
         return false;
     }
-    markUnchanged();
     return true;
 }
 
@@ -126,14 +120,9 @@ bool PlanSession::exit()
 {
     if (!offerToSave(kExitQuestion))
         return false;
-    m_state.intYear = 0;
+    m_document.letGo();
     discardCopy(); // saved, or not to be kept: a run that ends so leaves no copy behind
     return true;
-}
-
-void PlanSession::planReplaced()
-{
-    markUnchanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,7 +153,7 @@ bool PlanSession::startRecovery(const QString& folder)
 bool PlanSession::offer(LeftCopy& copy)
 {
     QByteArray bytes;
-    AppState plan;
+    Plan plan;
     try {
         const QString shown = QDir::toNativeSeparators(copy.planPath);
         QFile file(copy.planPath);
@@ -202,25 +191,29 @@ bool PlanSession::offer(LeftCopy& copy)
         return false;
     }
 
-    replacePlan(m_state, std::move(plan));
     // It belongs where it came from, so 上書き保存 writes it there; until then it is written nowhere.
-    m_state.strFileName = copy.info.planFileName;
-    m_state.boolStartWizard = false;
+    m_document.restore(std::move(plan), copy.info.planFileName);
     // The copy stays this run's own until the plan is saved or let go.
     m_unchanged.clear();
     m_copied = bytes;
     m_hasCopy = true;
+    m_checkedRevision = m_document.revision();
     m_copy = RecoveryCopy::adopt(std::move(copy), bytes);
     return true;
 }
 
 void PlanSession::keepChanges()
 {
-    if (!m_copy || m_state.intYear == 0)
+    const Plan& plan = m_document.plan();
+    if (!m_copy || plan.intYear == 0)
         return;
+    if (m_document.revision() == m_checkedRevision && !m_checkAgain)
+        return;
+    m_checkedRevision = m_document.revision();
+    m_checkAgain = false;
     QByteArray bytes;
     try {
-        bytes = serializePlan(m_state);
+        bytes = serializePlan(plan);
     } catch (const PlanFileError& error) {
         copyFailed(error.message());
         return;
@@ -233,7 +226,7 @@ void PlanSession::keepChanges()
     }
     m_copied = bytes;
     m_hasCopy = true;
-    m_copy->write(bytes, RecoveryInfo{m_state.strFileName, m_services.clock.now()});
+    m_copy->write(bytes, RecoveryInfo{m_document.fileName(), m_services.clock.now()});
 }
 
 void PlanSession::waitForDisk()
@@ -252,10 +245,11 @@ void PlanSession::markUnchanged()
     if (!m_copy)
         return;
     try {
-        m_unchanged = serializePlan(m_state);
+        m_unchanged = serializePlan(m_document.plan());
     } catch (const PlanFileError&) {
         m_unchanged.clear();
     }
+    m_checkedRevision = m_document.revision();
     discardCopy();
 }
 
@@ -276,6 +270,7 @@ void PlanSession::copyWritten(bool ok, const QString& error)
     if (!m_hasCopy)
         return;       // a removal that failed: at worst the next start asks about work that was kept
     m_copied.clear(); // written again at the next check
+    m_checkAgain = true;
     copyFailed(error);
 }
 

@@ -8,10 +8,10 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <cstdint>
 #include <memory>
 
-struct AppState;
+class PlanDocument;
 struct Services;
 class PlanFileError;
 class QTimer;
@@ -23,12 +23,8 @@ class PlanSession : public QObject {
     Q_OBJECT
 
 public:
-    // Reads a plan file into the state, which takes its name only once it was read; a bad file
-    // changes nothing and throws PlanFileError.
-    using PlanLoader = std::function<void(AppState&, const QString&)>;
-
     // window is the parent of the session's dialogs (none in tests without a window).
-    PlanSession(AppState& state, Services& services, PlanLoader loader, QWidget* window = nullptr);
+    PlanSession(PlanDocument& document, Services& services, QWidget* window = nullptr);
     ~PlanSession() override;
     PlanSession(const PlanSession&) = delete;
     PlanSession& operator=(const PlanSession&) = delete;
@@ -46,9 +42,6 @@ public:
     // The first step of 終了: the save question, then no plan, so the close that follows asks no
     // second time. False when the program must stay open.
     bool exit();
-    // The open plan was replaced from elsewhere (the start page, the file the desktop handed over):
-    // it is as its file holds it, and the copy of the plan before it goes.
-    void planReplaced();
 
     // Start-up, before the start page: offers each copy a stopped run left in the folder, newest
     // first, and from then on keeps a copy of the open plan there whenever it differs from its
@@ -58,8 +51,9 @@ public:
     // The recovery folder of the teacher's account.
     static QString defaultRecoveryFolder();
 
-    // What the copy's timer does twice a second: compare the plan with its file and its copy, and
-    // hand a changed plan to the disk. Public for tests and benchmarks, as is waiting for the disk.
+    // What the copy's timer does twice a second: once the document's revision has moved, compare the
+    // plan with its file and its copy, and hand a changed plan to the disk; while the revision stands
+    // still nothing is read or written. Public for tests and benchmarks, as is waiting for the disk.
     void keepChanges();
     void waitForDisk();
     // The copy of the open plan; empty while there is none or recovery was not started.
@@ -67,7 +61,7 @@ public:
 
 private:
     void showPlanFileError(const PlanFileError& error, const QString& what);
-    // The plan as it now is counts as its file's content; its copy goes.
+    // The plan as it now is counts as its file's content (opened, saved, closed); its copy goes.
     void markUnchanged();
     void discardCopy();
     // Offers one left copy; true when the teacher took it back.
@@ -75,9 +69,8 @@ private:
     void copyWritten(bool ok, const QString& error);
     void copyFailed(const QString& why);
 
-    AppState& m_state;
+    PlanDocument& m_document;
     Services& m_services;
-    PlanLoader m_loadPlan;
     QWidget* m_window;
 
     QString m_folder;
@@ -85,6 +78,10 @@ private:
     QTimer* m_timer = nullptr;
     QByteArray m_unchanged; // the plan as its file holds it (empty: not known)
     QByteArray m_copied;    // the plan as its copy holds it (empty: no copy, or a copy to write again)
+    // The revision the copy was last brought up to date with; a copy that could not be written is
+    // tried again at the next check, whatever the revision.
+    std::uint64_t m_checkedRevision = 0;
+    bool m_checkAgain = false;
     bool m_hasCopy = false;
     bool m_failing = false; // the teacher was told that the copy cannot be written
 };

@@ -8,16 +8,14 @@ QString rowAccessibleName(const QString& label, int row)
     return label.isEmpty() ? kRowWeekdays.mid(row, 1) + QStringLiteral("曜日") : label;
 }
 
-RivoDayTime* subGetDay(const AppState& state, const QDate& date)
+const RivoDayTime* subGetDay(const Plan& plan, const QDate& date)
 {
-    for (RivoDayTime* day = state.objDayChain.get(); day; day = day->objNextDay.get())
+    for (const RivoDayTime* day = plan.objDayChain.get(); day; day = day->objNextDay.get())
         if (day->dateThisDay == date)
             return day;
-    if (!state.objWeekTimetable)
-        return nullptr;
     const int weekName = Weekday(date) - 1;
-    const RivoWeekTotal& week = *state.objWeekTimetable;
-    for (RivoDayTime* day = week.objFirstDay; day; day = day->objNextDay.get()) {
+    const RivoWeekTotal& week = *plan.objWeekTimetable;
+    for (const RivoDayTime* day = week.objFirstDay; day; day = day->objNextDay.get()) {
         if (day->intWeekName == weekName)
             return day;
         if (day == week.objLastDay)
@@ -31,10 +29,11 @@ QString rowLabel(const QDate& date, int row)
     return date.toString(QStringLiteral("MM/dd")) + u'(' + kRowWeekdays.at(row) + u')';
 }
 
-ShownWeek shownWeek(const AppState& state, const QDate& picked)
+ShownWeek shownWeek(const Plan& plan, const QDate& picked)
 {
     ShownWeek week;
-    week.range = weekOfDate(picked, state.intYear);
+    week.range = weekOfDate(picked, plan.intYear);
+    const SchoolDays schoolDays(plan);
     const int w1 = Weekday(week.range.first);
     const int w2 = Weekday(week.range.last);
     for (int i = w1; i <= w2; ++i) {
@@ -44,18 +43,18 @@ ShownWeek shownWeek(const AppState& state, const QDate& picked)
         WeekRow& row = week.rows[std::size_t(r)];
         row.date = week.range.first.addDays(i - w1);
         row.label = rowLabel(row.date, r);
-        if (!IsSchoolDay(state, row.date))
+        if (!schoolDays.contains(row.date))
             continue;
 
         row.state = RowState::Open;
-        if (const RivoDayTime* rec = subGetDay(state, row.date)) {
+        if (const RivoDayTime* rec = subGetDay(plan, row.date)) {
             row.subjects = rec->strSubject;
             row.comment = rec->strComment;
             if (rec->isRegistered())
                 row.state = RowState::Registered;
         }
         // A weekday without period lengths yet shows every period.
-        const QString& credit = state.strTimeCredit[std::size_t(r)];
+        const QString& credit = plan.strTimeCredit[std::size_t(r)];
         for (int j = 0; j < kPeriodCount; ++j)
             row.periodShown[std::size_t(j)] = !(j < credit.size() && credit.at(j) == u'0');
     }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calendar/weekrange.h"
-#include "core/appstate.h"
+#include "core/plan.h"
 
 #include <QDate>
 #include <QString>
@@ -32,10 +32,10 @@ struct ShownWeek {
 
 // The record a date shows: its recorded day, else the weekly timetable's day of its weekday, else
 // none. Recorded days are matched on the whole date, so days of another year never stand in.
-RivoDayTime* subGetDay(const AppState& state, const QDate& date);
+const RivoDayTime* subGetDay(const Plan& plan, const QDate& date);
 
 // The week of a picked date, clipped to the school year of intYear, with every row filled.
-ShownWeek shownWeek(const AppState& state, const QDate& picked);
+ShownWeek shownWeek(const Plan& plan, const QDate& picked);
 
 // The weekday of each row, Monday (row 0) to Saturday.
 inline const QString kRowWeekdays = QStringLiteral("月火水木金土");

@@ -1,7 +1,7 @@
 #include "ui/wizard/frmwiz0.h"
 
-#include "core/appstate.h"
 #include "core/mirteerror.h"
+#include "document/plandocument.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
 #include "ui/common/windowactivation.h"
@@ -15,12 +15,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-frmWiz0::frmWiz0(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_wizard(wizard)
+frmWiz0::frmWiz0(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : WizardPage(document, services, wizard, Wizard::Step::Start, QStringLiteral("frmWiz0"), parent)
 {
-    setObjectName(QStringLiteral("frmWiz0"));
-    setUpWizardPage(this);
-
     lblWiz0Comment =
         makeLabel(this, QStringLiteral("lblWiz0Comment"), QStringLiteral("新しい学級と授業の計画をします"));
     QFont heading = lblWiz0Comment->font();
@@ -56,26 +53,20 @@ frmWiz0::frmWiz0(AppState& state, Services& services, Wizard& wizard, QWidget* p
     addButtonRow(layout, {cmdWiz0Next, Command1});
     resize(420, 220);
 
-    connect(cmdWiz0Next, &QPushButton::clicked, this, &frmWiz0::cmdWiz0Next_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmWiz0::Command1_Click);
-    m_services.activation.watch(this, [this] { Form_Activate(); });
+    connectFootButtons(cmdWiz0Next, nullptr, Command1);
 }
 
 void frmWiz0::Form_Activate()
 {
-    // The main window opens this page only once per run.
-    m_state.boolStartWizard = false;
     cmdWiz0Next->setFocus();
 }
 
-void frmWiz0::cmdWiz0Next_Click()
+bool frmWiz0::subSavePage()
 {
-    runUserCommand(m_services.dialogs, this, [this] {
-        if (optWiz0NewOrOld[0]->isChecked())
-            m_wizard.next(Wizard::Step::Start);
-        else
-            openPlanFile();
-    });
+    if (optWiz0NewOrOld[0]->isChecked())
+        return true;
+    openPlanFile();
+    return false;
 }
 
 void frmWiz0::openPlanFile()
@@ -84,21 +75,15 @@ void frmWiz0::openPlanFile()
     if (path.isEmpty())
         return;
 
-    // The reader replaces the plan only when the whole file is good: a bad file leaves the state,
-    // its file name included, as it was, and the page stays open.
+    // The plan is replaced only when the whole file is good: a bad file leaves the plan, its file
+    // name included, as it was, and the page stays open.
     try {
-        m_wizard.planLoader()(m_state, path);
+        m_document.open(path);
     } catch (const PlanFileError& error) {
         m_services.dialogs.message(
             this, planFileErrorText(error, QStringLiteral("計画ファイルを読み込めませんでした。")),
             Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
         return;
     }
-    m_wizard.announcePlanOpened();
-    m_wizard.leave(Wizard::Step::Start);
-}
-
-void frmWiz0::Command1_Click()
-{
     m_wizard.leave(Wizard::Step::Start);
 }

@@ -1,33 +1,29 @@
 // The wizard's start page: begin a new plan, or open a plan file and skip the rest of the wizard.
 #pragma once
 
-#include <QWidget>
+#include "ui/wizard/wizardpage.h"
+
 #include <array>
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class Wizard;
-struct AppState;
-struct Services;
 
-class frmWiz0 : public QWidget {
+class frmWiz0 : public WizardPage {
     Q_OBJECT
 
 public:
-    frmWiz0(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
+    frmWiz0(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
 public Q_SLOTS:
-    void Form_Activate();
-    void cmdWiz0Next_Click();
-    void Command1_Click();
+    void Form_Activate() override;
+
+protected:
+    // 次へ goes on only for a new plan; with 既存のファイル it opens a plan file instead.
+    bool subSavePage() override;
 
 private:
     void openPlanFile();
-
-    AppState& m_state;
-    Services& m_services;
-    Wizard& m_wizard;
 
     QLabel* lblWiz0Comment;
     std::array<QRadioButton*, 2> optWiz0NewOrOld{};

@@ -1,8 +1,8 @@
 #include "ui/wizard/frmwiz1.h"
 
 #include "calendar/schoolyearchange.h"
-#include "core/appstate.h"
 #include "core/units.h"
+#include "document/plandocument.h"
 #include "planfile/planformat.h"
 #include "ui/common/services.h"
 #include "ui/common/typedtextguard.h"
@@ -20,12 +20,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmWiz1::frmWiz1(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_wizard(wizard)
+frmWiz1::frmWiz1(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : WizardPage(document, services, wizard, Wizard::Step::Class, QStringLiteral("frmWiz1"), parent)
 {
-    setObjectName(QStringLiteral("frmWiz1"));
-    setUpWizardPage(this);
-
     lblWiz1Comment =
         makeLabel(this, QStringLiteral("lblWiz1Comment"), QStringLiteral("新しいクラスの設定をします"));
     QFont heading = lblWiz1Comment->font();
@@ -131,46 +128,48 @@ frmWiz1::frmWiz1(AppState& state, Services& services, Wizard& wizard, QWidget* p
     });
     // After the line-break handler above, so the guard sees its result.
     new TypedTextGuard(txtWiz1Teacher, lblWiz1TeacherNote);
-    connect(cmdWiz1Next, &QPushButton::clicked, this, &frmWiz1::cmdWiz1Next_Click);
-    connect(cmdWiz1Before, &QPushButton::clicked, this, &frmWiz1::cmdWiz1Before_Click);
-    connect(cmdWiz1Cancel, &QPushButton::clicked, this, &frmWiz1::cmdWiz1Cancel_Click);
-    m_services.activation.watch(this, [this] { Form_Activate(); });
+    connectFootButtons(cmdWiz1Next, cmdWiz1Before, cmdWiz1Cancel);
 }
 
 void frmWiz1::Form_Activate()
 {
-    cboWiz1Year->setCurrentIndex(yearEntryOfYear(m_state.intYear));
-    if (m_state.intGrade != 0)
-        cboWiz1Class[0]->setCurrentIndex(cboWiz1Class[0]->findText(QString::number(m_state.intGrade)));
-    if (!m_state.strClass.isEmpty())
-        cboWiz1Class[1]->setEditText(m_state.strClass);
-    if (!m_state.strTeacher.isEmpty())
-        txtWiz1Teacher->setText(m_state.strTeacher);
+    const Plan& p = plan();
+    cboWiz1Year->setCurrentIndex(yearEntryOfYear(p.intYear));
+    if (p.intGrade != 0)
+        cboWiz1Class[0]->setCurrentIndex(cboWiz1Class[0]->findText(QString::number(p.intGrade)));
+    if (!p.strClass.isEmpty())
+        cboWiz1Class[1]->setEditText(p.strClass);
+    if (!p.strTeacher.isEmpty())
+        txtWiz1Teacher->setText(p.strTeacher);
     cmdWiz1Next->setFocus();
 }
 
 void frmWiz1::subSaveClass()
 {
+    const Plan& p = plan();
     const int entry = cboWiz1Year->currentIndex();
     // Without a chosen entry the plan takes the calendar year of today.
-    const int year = entry >= 0 ? kFirstOfferedYear + entry : checked16(m_services.clock.today().year());
-    if (year != m_state.intYear) {
-        if (isYearChangeWanted(year))
-            changeSchoolYear(m_state, year);
-        else
-            cboWiz1Year->setCurrentIndex(yearEntryOfYear(m_state.intYear));
+    int year = entry >= 0 ? kFirstOfferedYear + entry : checked16(m_services.clock.today().year());
+    if (year != p.intYear && !isYearChangeWanted(year)) {
+        year = p.intYear;
+        cboWiz1Year->setCurrentIndex(yearEntryOfYear(year));
     }
-    m_state.intGrade = gradeFromText(cboWiz1Class[0]->currentText());
     const QString className = withoutLineBreaks(cboWiz1Class[1]->currentText());
-    if (!className.isEmpty())
-        m_state.strClass = className;
-    m_state.strTeacher = withoutLineBreaks(txtWiz1Teacher->text());
+    m_document.storeClass(year, gradeFromText(cboWiz1Class[0]->currentText()),
+                          className.isEmpty() ? p.strClass : className,
+                          withoutLineBreaks(txtWiz1Teacher->text()));
+}
+
+bool frmWiz1::subSavePage()
+{
+    subSaveClass();
+    return true;
 }
 
 bool frmWiz1::isYearChangeWanted(int year)
 {
-    const SchoolYearLoss loss = schoolYearLoss(m_state, year);
-    return loss.isEmpty() || m_services.dialogs.message(this, yearChangeQuestion(m_state.intYear, year, loss),
+    const SchoolYearLoss loss = schoolYearLoss(plan(), year);
+    return loss.isEmpty() || m_services.dialogs.message(this, yearChangeQuestion(plan().intYear, year, loss),
                                                         Dialogs::Buttons::YesNoDefaultNo,
                                                         Dialogs::Icon::Question) == Dialogs::Answer::Yes;
 }
@@ -179,7 +178,7 @@ void frmWiz1::cboWiz1Year_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         // A new year moves the main calendar to it at the main window's next activation.
-        m_state.boolCalendarShown = false;
+        Q_EMIT m_wizard.yearChosen();
         subSaveClass();
     });
 }
@@ -192,27 +191,6 @@ void frmWiz1::cboWiz1Class_Click(int)
 void frmWiz1::txtWiz1Teacher_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] { subSaveClass(); });
-}
-
-void frmWiz1::cmdWiz1Next_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] {
-        subSaveClass();
-        m_wizard.next(Wizard::Step::Class);
-    });
-}
-
-void frmWiz1::cmdWiz1Before_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] {
-        subSaveClass();
-        m_wizard.before(Wizard::Step::Class);
-    });
-}
-
-void frmWiz1::cmdWiz1Cancel_Click()
-{
-    m_wizard.leave(Wizard::Step::Class);
 }
 
 bool frmWiz1::eventFilter(QObject* watched, QEvent* event)

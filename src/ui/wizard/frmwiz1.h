@@ -2,45 +2,37 @@
 // the teacher box is clicked, or the page is left with "次へ" or "前へ".
 #pragma once
 
-#include <QWidget>
+#include "ui/wizard/wizardpage.h"
+
 #include <array>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Wizard;
-struct AppState;
-struct Services;
 
-class frmWiz1 : public QWidget {
+class frmWiz1 : public WizardPage {
     Q_OBJECT
 
 public:
-    frmWiz1(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
+    frmWiz1(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
     // Stores the boxes into the plan. A year that would take recorded days or other things of the
     // plan's year with it is asked about first; いいえ keeps the year the plan has.
     void subSaveClass();
 
 public Q_SLOTS:
-    void Form_Activate();
+    void Form_Activate() override;
     void cboWiz1Year_Click();
     void cboWiz1Class_Click(int index);
     void txtWiz1Teacher_Click();
-    void cmdWiz1Next_Click();
-    void cmdWiz1Before_Click();
-    void cmdWiz1Cancel_Click();
 
 protected:
+    bool subSavePage() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isYearChangeWanted(int year);
-
-    AppState& m_state;
-    Services& m_services;
-    Wizard& m_wizard;
 
     QLabel* lblWiz1Comment;
     QComboBox* cboWiz1Year;

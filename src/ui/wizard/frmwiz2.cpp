@@ -2,7 +2,7 @@
 
 #include "calendar/holidaylaw.h"
 #include "calendar/nationalholidays.h"
-#include "core/appstate.h"
+#include "document/plandocument.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
 #include "ui/common/windowactivation.h"
@@ -42,8 +42,8 @@ constexpr std::array<HolidayRow, 6> kRows = {{
     {7, u"春分の日", 16, u"3／", 7, -1, nullptr, -1},
 }};
 
-// The date a day box stands for, as the state holds it.
-QDate storedDateOfBox(const AppState& s, int box)
+// The date a day box stands for, as the plan holds it.
+QDate storedDateOfBox(const Plan& s, int box)
 {
     switch (box) {
     case 0: return s.dateSpringTo;
@@ -66,12 +66,9 @@ const std::array<QString, 3> kSaturdayCaptions = {
 };
 } // namespace
 
-frmWiz2::frmWiz2(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_wizard(wizard)
+frmWiz2::frmWiz2(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : WizardPage(document, services, wizard, Wizard::Step::HolidayRules, QStringLiteral("frmWiz2"), parent)
 {
-    setObjectName(QStringLiteral("frmWiz2"));
-    setUpWizardPage(this);
-
     lblWiz2Comment = makeLabel(this, QStringLiteral("lblWiz2Comment"), QStringLiteral("休日の設定をします"));
     QFont heading = lblWiz2Comment->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.25);
@@ -176,23 +173,21 @@ frmWiz2::frmWiz2(AppState& state, Services& services, Wizard& wizard, QWidget* p
     layout->addStretch(1);
     addButtonRow(layout, {cmdWiz2Before, cmdWiz2Next, cmdWiz2Cancel});
 
-    connect(cmdWiz2Next, &QPushButton::clicked, this, &frmWiz2::cmdWiz2Next_Click);
-    connect(cmdWiz2Before, &QPushButton::clicked, this, &frmWiz2::cmdWiz2Before_Click);
-    connect(cmdWiz2Cancel, &QPushButton::clicked, this, &frmWiz2::cmdWiz2Cancel_Click);
-    m_services.activation.watch(this, [this] { Form_Activate(); });
+    connectFootButtons(cmdWiz2Next, cmdWiz2Before, cmdWiz2Cancel);
 }
 
 void frmWiz2::Form_Activate()
 {
     // Until the rules were stored once (or read from a file) the boxes keep what they hold.
-    if (!isZeroDate(m_state.dateSpringTo)) {
+    const Plan& p = plan();
+    if (!isZeroDate(p.dateSpringTo)) {
         for (int box = 0; box < kHolidayBoxCount; ++box)
             if (cboWiz2Holiday[static_cast<std::size_t>(box)])
                 cboWiz2Holiday[static_cast<std::size_t>(box)]->setEditText(
-                    QString::number(storedDateOfBox(m_state, box).day()));
+                    QString::number(storedDateOfBox(p, box).day()));
         // Both flags set (a file may say so) means every Saturday is off, as the school-day test
         // takes it.
-        const int option = m_state.boolSatAllOff ? 1 : m_state.boolSat2nd4thOff ? 0 : 2;
+        const int option = p.boolSatAllOff ? 1 : p.boolSat2nd4thOff ? 0 : 2;
         optWiz2Saturday[static_cast<std::size_t>(option)]->setChecked(true);
     }
     showEquinoxDays();
@@ -203,7 +198,7 @@ void frmWiz2::showEquinoxDays()
 {
     // The equinox days belong to the school year: an equinox stored for another year (or none) gives
     // way to the law's day of this one.
-    const int year = m_state.intYear;
+    const int year = plan().intYear;
     if (year < kFirstLawSchoolYear || year > kLastLawSchoolYear)
         return;
     const EquinoxDay autumn = autumnEquinox(year);
@@ -213,8 +208,8 @@ void frmWiz2::showEquinoxDays()
         cboWiz2Holiday[static_cast<std::size_t>(box)]->setEditText(
             QString::number(ofThisYear ? stored.day() : law.day()));
     };
-    show(4, m_state.dateAutumnEquinox, autumn.date);
-    show(7, m_state.dateVernalEquinox, vernal.date);
+    show(4, plan().dateAutumnEquinox, autumn.date);
+    show(7, plan().dateVernalEquinox, vernal.date);
     lblWiz2AutumnProvisional->setVisible(autumn.provisional);
     lblWiz2VernalProvisional->setVisible(vernal.provisional);
 }
@@ -231,7 +226,7 @@ bool frmWiz2::subSaveHolidays()
     else if (optWiz2Saturday[1]->isChecked())
         rule = SaturdayRule::AllOff;
     const HolidayBoxes boxes = holidayBoxesFromTexts(texts);
-    applyHolidayRules(m_state, computeHolidayRules(m_state.intYear, boxes, rule, holidayRulesOf(m_state)));
+    m_document.storeHolidayRules(computeHolidayRules(plan().intYear, boxes, rule, holidayRulesOf(plan())));
 
     const QString unread = unreadHolidayBoxesMessage(texts);
     if (unread.isEmpty())
@@ -239,29 +234,7 @@ bool frmWiz2::subSaveHolidays()
     // The box shows the day it kept, so what the teacher sees is what was stored.
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (cboWiz2Holiday[i] && !boxes[i])
-            cboWiz2Holiday[i]->setEditText(QString::number(storedDateOfBox(m_state, int(i)).day()));
+            cboWiz2Holiday[i]->setEditText(QString::number(storedDateOfBox(plan(), int(i)).day()));
     m_services.dialogs.message(this, unread, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
     return false;
-}
-
-void frmWiz2::cmdWiz2Next_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] {
-        // A box that could not be read stays in view with the day it kept.
-        if (subSaveHolidays())
-            m_wizard.next(Wizard::Step::HolidayRules);
-    });
-}
-
-void frmWiz2::cmdWiz2Before_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] {
-        if (subSaveHolidays())
-            m_wizard.before(Wizard::Step::HolidayRules);
-    });
-}
-
-void frmWiz2::cmdWiz2Cancel_Click()
-{
-    m_wizard.leave(Wizard::Step::HolidayRules);
 }

@@ -2,39 +2,34 @@
 // fourteen national holidays of the school year when the page is left with "次へ" or "前へ".
 #pragma once
 
-#include <QWidget>
+#include "ui/wizard/wizardpage.h"
+
 #include <array>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class Wizard;
-struct AppState;
-struct Services;
 
-class frmWiz2 : public QWidget {
+class frmWiz2 : public WizardPage {
     Q_OBJECT
 
 public:
-    frmWiz2(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
+    frmWiz2(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
     // Stores the page; false (after telling the teacher) when a day box held no whole number and
     // kept the day stored before.
     bool subSaveHolidays();
 
 public Q_SLOTS:
-    void Form_Activate();
-    void cmdWiz2Next_Click();
-    void cmdWiz2Before_Click();
-    void cmdWiz2Cancel_Click();
+    void Form_Activate() override;
+
+protected:
+    // A box that could not be read stays in view with the day it kept.
+    bool subSavePage() override { return subSaveHolidays(); }
 
 private:
     void showEquinoxDays();
-
-    AppState& m_state;
-    Services& m_services;
-    Wizard& m_wizard;
 
     QLabel* lblWiz2Comment;
     std::array<QLabel*, 21> lblWiz2Holiday{};   // 5, 6, 14 and 15 do not exist

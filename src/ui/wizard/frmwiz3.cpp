@@ -3,12 +3,11 @@
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "calendar/schooldaycount.h"
-#include "core/appstate.h"
+#include "document/plandocument.h"
 #include "platform/monthcalendar.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
 #include "ui/common/windowactivation.h"
-#include "ui/wizard/daysoff.h"
 #include "ui/wizard/dlgresultsorry.h"
 #include "ui/wizard/wizard.h"
 #include "ui/wizard/wizardpage.h"
@@ -28,22 +27,11 @@ const QString kListFull =
     QStringLiteral("休日はこれ以上追加できません。追加できる休日は186日までです。\n"
                    "この日を休日にするときは、先にほかの追加した休日を取り消してください。");
 
-std::int16_t* termCount(AppState& state, int term)
-{
-    switch (term) {
-    case 1: return &state.intSchoolDays1;
-    case 2: return &state.intSchoolDays2;
-    default: return &state.intSchoolDays3;
-    }
-}
 } // namespace
 
-frmWiz3::frmWiz3(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_wizard(wizard)
+frmWiz3::frmWiz3(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : WizardPage(document, services, wizard, Wizard::Step::HolidayCalendar, QStringLiteral("frmWiz3"), parent)
 {
-    setObjectName(QStringLiteral("frmWiz3"));
-    setUpWizardPage(this);
-
     fraWiz3Month = new QGroupBox(
         QStringLiteral(
             "休日の設定（休日にしたい日付をクリックしてください。同じところをクリックすると取り消します。）"),
@@ -89,10 +77,7 @@ frmWiz3::frmWiz3(AppState& state, Services& services, Wizard& wizard, QWidget* p
     layout->addWidget(fraWiz3Month);
     addButtonRow(layout, {cmdWiz3Before, cmdWiz3Next, cmdWiz3Cancel});
 
-    connect(cmdWiz3Next, &QPushButton::clicked, this, &frmWiz3::cmdWiz3Next_Click);
-    connect(cmdWiz3Before, &QPushButton::clicked, this, &frmWiz3::cmdWiz3Before_Click);
-    connect(cmdWiz3Cancel, &QPushButton::clicked, this, &frmWiz3::cmdWiz3Cancel_Click);
-    m_services.activation.watch(this, [this] { Form_Activate(); });
+    connectFootButtons(cmdWiz3Next, cmdWiz3Before, cmdWiz3Cancel);
 }
 
 void frmWiz3::Form_Activate()
@@ -100,11 +85,13 @@ void frmWiz3::Form_Activate()
     runUserCommand(m_services.dialogs, this, [this] {
         cmdWiz3Next->setFocus();
         std::array<int, 4> counts{}; // terms 1–3, year
-        const QHash<QDate, QString> restDays = planRestDayNames(m_state);
+        const Plan& p = plan();
+        const QHash<QDate, QString> restDays = planRestDayNames(p);
+        const SchoolDays schoolDays(p);
         for (int k = 0; k < 3; ++k) {
             MonthCalendar* calendar = mvWiz3Calendar[static_cast<std::size_t>(k)];
-            const QDate first = termFirstDay(m_state.intYear, k + 1);
-            const QDate last = termLastDay(m_state.intYear, k + 1);
+            const QDate first = termFirstDay(p.intYear, k + 1);
+            const QDate last = termLastDay(p.intYear, k + 1);
             // A minimum above the old maximum would be refused: widen first, then narrow.
             calendar->setMaxDate(std::max({calendar->maxDate(), last, QDate(9999, 12, 31)}));
             calendar->setMinDate(first);
@@ -113,7 +100,7 @@ void frmWiz3::Form_Activate()
             calendar->setMinimumSize(calendar->sizeHint());
             calendar->setDayNotes(restDays);
             for (QDate d = first; d <= last; d = d.addDays(1)) {
-                const bool school = IsSchoolDay(m_state, d);
+                const bool school = schoolDays.contains(d);
                 calendar->setDayBold(d, school);
                 if (school) {
                     ++counts[static_cast<std::size_t>(k)];
@@ -121,21 +108,16 @@ void frmWiz3::Form_Activate()
                 }
             }
         }
-        m_state.intSchoolDays1 = static_cast<std::int16_t>(counts[0]);
-        m_state.intSchoolDays2 = static_cast<std::int16_t>(counts[1]);
-        m_state.intSchoolDays3 = static_cast<std::int16_t>(counts[2]);
-        m_state.intSchoolDaysYear = static_cast<std::int16_t>(counts[3]);
+        m_schoolDays = counts;
         writeLabels();
     });
 }
 
 void frmWiz3::writeLabels()
 {
-    const std::array<int, 4> counts = {m_state.intSchoolDays1, m_state.intSchoolDays2, m_state.intSchoolDays3,
-                                       m_state.intSchoolDaysYear};
     for (int k = 0; k < 4; ++k) {
         QLabel* label = lblWiz3NumberOfSchoolDays[static_cast<std::size_t>(k)];
-        label->setText(schoolDaysLabel(k < 3 ? k + 1 : 0, counts[static_cast<std::size_t>(k)]));
+        label->setText(schoolDaysLabel(k < 3 ? k + 1 : 0, m_schoolDays[static_cast<std::size_t>(k)]));
         label->setAccessibleName(label->text());
     }
 }
@@ -147,22 +129,22 @@ void frmWiz3::mvWiz3Calendar_DateClick(int index, const QDate& date)
             return;
         MonthCalendar* calendar = mvWiz3Calendar[static_cast<std::size_t>(index)];
         // The counts move by one without testing the day again; the next loading recounts them.
-        std::int16_t* term = termCount(m_state, index + 1);
+        int& term = m_schoolDays[static_cast<std::size_t>(index)];
         if (calendar->isDayBold(date)) {
-            switch (addDayOff(m_state, date)) {
+            switch (m_document.addDayOff(date)) {
             case AddDayOff::Registered: showSorry(); return;
             case AddDayOff::ListFull:
                 m_services.dialogs.message(this, kListFull, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
                 break;
             case AddDayOff::Added:
-                --*term;
-                --m_state.intSchoolDaysYear;
+                --term;
+                --m_schoolDays[3];
                 calendar->setDayBold(date, false);
                 break;
             }
-        } else if (removeDayOff(m_state, date)) {
-            ++*term;
-            ++m_state.intSchoolDaysYear;
+        } else if (m_document.removeDayOff(date)) {
+            ++term;
+            ++m_schoolDays[3];
             calendar->setDayBold(date, true);
         }
         writeLabels();
@@ -185,19 +167,4 @@ void frmWiz3::hideEvent(QHideEvent* event)
     if (m_sorry)
         m_sorry->hide();
     QWidget::hideEvent(event);
-}
-
-void frmWiz3::cmdWiz3Next_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] { m_wizard.next(Wizard::Step::HolidayCalendar); });
-}
-
-void frmWiz3::cmdWiz3Before_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] { m_wizard.before(Wizard::Step::HolidayCalendar); });
-}
-
-void frmWiz3::cmdWiz3Cancel_Click()
-{
-    m_wizard.leave(Wizard::Step::HolidayCalendar);
 }

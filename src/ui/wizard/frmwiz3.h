@@ -3,32 +3,27 @@
 // again; each click is stored at once and the school days of each term are counted.
 #pragma once
 
+#include "ui/wizard/wizardpage.h"
+
 #include <QDate>
 #include <QPointer>
-#include <QWidget>
 #include <array>
 
 class MonthCalendar;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class Wizard;
 class dlgResultSorry;
-struct AppState;
-struct Services;
 
-class frmWiz3 : public QWidget {
+class frmWiz3 : public WizardPage {
     Q_OBJECT
 
 public:
-    frmWiz3(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
+    frmWiz3(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
 public Q_SLOTS:
-    void Form_Activate();
+    void Form_Activate() override;
     void mvWiz3Calendar_DateClick(int index, const QDate& date);
-    void cmdWiz3Next_Click();
-    void cmdWiz3Before_Click();
-    void cmdWiz3Cancel_Click();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -37,10 +32,6 @@ private:
     void writeLabels();
     void showSorry();
 
-    AppState& m_state;
-    Services& m_services;
-    Wizard& m_wizard;
-
     QGroupBox* fraWiz3Month;
     std::array<MonthCalendar*, 3> mvWiz3Calendar{};
     std::array<QLabel*, 4> lblWiz3NumberOfSchoolDays{};
@@ -48,4 +39,7 @@ private:
     QPushButton* cmdWiz3Before;
     QPushButton* cmdWiz3Cancel;
     QPointer<dlgResultSorry> m_sorry; // created on first use
+    // The school days the labels show, terms 1–3 and the year: counted when the page is loaded and
+    // moved by one at each click, as the calendars' bold days are.
+    std::array<int, 4> m_schoolDays{};
 };

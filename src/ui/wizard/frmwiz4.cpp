@@ -1,6 +1,6 @@
 #include "ui/wizard/frmwiz4.h"
 
-#include "core/appstate.h"
+#include "document/plandocument.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
 #include "totals/projection.h"
@@ -60,12 +60,9 @@ void fitGrid(Grid* grid, int rows, int cols, int columnPixels)
 }
 } // namespace
 
-frmWiz4::frmWiz4(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_wizard(wizard)
+frmWiz4::frmWiz4(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : WizardPage(document, services, wizard, Wizard::Step::AnnualPlan, QStringLiteral("frmWiz4"), parent)
 {
-    setObjectName(QStringLiteral("frmWiz4"));
-    setUpWizardPage(this);
-
     fraWiz4YearPlan = new QGroupBox(QStringLiteral("年間授業計画"), this);
     fraWiz4YearPlan->setObjectName(QStringLiteral("fraWiz4YearPlan"));
     fraWiz4YearPlan->setAccessibleName(fraWiz4YearPlan->title());
@@ -190,9 +187,9 @@ frmWiz4::frmWiz4(AppState& state, Services& services, Wizard& wizard, QWidget* p
     layout->addWidget(fraWiz4YearPlan);
     addButtonRow(layout, {cmdWiz4Before, cmdWiz4End, cmdWiz4Cancel});
 
-    connect(cmdWiz4Before, &QPushButton::clicked, this, &frmWiz4::cmdWiz4Before_Click);
-    connect(cmdWiz4End, &QPushButton::clicked, this, &frmWiz4::cmdWiz4End_Click);
-    connect(cmdWiz4Cancel, &QPushButton::clicked, this, &frmWiz4::cmdWiz4Cancel_Click);
+    // The last page ends the wizard: 終了 goes back to the main window as 戻る does.
+    connectFootButtons(nullptr, cmdWiz4Before, cmdWiz4Cancel);
+    connect(cmdWiz4End, &QPushButton::clicked, this, &frmWiz4::cmdCancel_Click);
     connect(cmdWiz4Standard, &QPushButton::clicked, this, &frmWiz4::cmdWiz4Standard_Click);
     applyCatalogue();
     // Tab goes through the page as it reads: the projection, the base column, the plans row by
@@ -210,14 +207,13 @@ frmWiz4::frmWiz4(AppState& state, Services& services, Wizard& wizard, QWidget* p
                        static_cast<QWidget*>(cmdWiz4Standard), static_cast<QWidget*>(cmdWiz4Before),
                        static_cast<QWidget*>(cmdWiz4End), static_cast<QWidget*>(cmdWiz4Cancel)})
         chain(w);
-    m_services.activation.watch(this, [this] { Form_Activate(); });
 }
 
 void frmWiz4::applyCatalogue()
 {
-    const Catalogue& catalogue = m_state.catalogue();
+    const Catalogue& catalogue = plan().catalogue();
     m_rows = catalogue.planRows;
-    m_showsStandard = catalogue.showsStandard && standardCourseOf(m_state.intYear);
+    m_showsStandard = catalogue.showsStandard && standardCourseOf(plan().intYear);
     for (int r = 0; r < kMaxPlanRows; ++r) {
         const bool shown = r < rowCount();
         QLineEdit* base = txtWiz4YearBase[static_cast<std::size_t>(r)];
@@ -287,9 +283,8 @@ void frmWiz4::Form_Activate()
         m_loaded = false;
         applyCatalogue();
         prepareGrids();
-        if (m_state.objYearBase)
-            for (std::size_t r = 0; r < m_rows.size(); ++r)
-                txtWiz4YearBase[r]->setText(UnitsToText((*m_state.objYearBase)[m_rows[r]]));
+        for (std::size_t r = 0; r < m_rows.size(); ++r)
+            txtWiz4YearBase[r]->setText(UnitsToText((*plan().objYearBase)[m_rows[r]]));
         subDispWeekTotalPlan();
         subDispSavedData();
         subSaveYearPlan();
@@ -307,7 +302,7 @@ void frmWiz4::Form_Activate()
 
 void frmWiz4::subDispWeekTotalPlan()
 {
-    const ProjectionTable table = projectPlan(m_state);
+    const ProjectionTable table = projectPlan(plan());
     for (int r = 0; r < static_cast<int>(table.size()); ++r) {
         for (int t = 0; t < 4; ++t) {
             gridWiz4YearPlan->setTextMatrix(
@@ -319,9 +314,7 @@ void frmWiz4::subDispWeekTotalPlan()
 
 void frmWiz4::subDispSavedData()
 {
-    if (!m_state.objYearPlan)
-        return;
-    const auto terms = m_state.objYearPlan->terms();
+    const auto terms = plan().objYearPlan->terms();
     for (std::size_t t = 0; t < 3; ++t)
         for (std::size_t r = 0; r < m_rows.size(); ++r)
             txtWiz4YearPlan[3 * r + t]->setText(terms[t] ? UnitsToText((*terms[t])[m_rows[r]])
@@ -333,10 +326,10 @@ void frmWiz4::subSaveYearPlan()
     YearPlanBoxes<QString> typed{std::vector<QString>(m_rows.size()),
                                  std::vector<QString>(3 * m_rows.size())};
     YearPlanBoxes<Units> stored{std::vector<Units>(m_rows.size()), std::vector<Units>(3 * m_rows.size())};
-    const auto terms = m_state.objYearPlan ? m_state.objYearPlan->terms() : std::array<RivoSeasonTotal*, 3>{};
+    const auto terms = plan().objYearPlan->terms();
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         typed.base[r] = txtWiz4YearBase[r]->text();
-        stored.base[r] = m_state.objYearBase ? (*m_state.objYearBase)[m_rows[r]] : Units(0);
+        stored.base[r] = (*plan().objYearBase)[m_rows[r]];
         for (std::size_t t = 0; t < 3; ++t) {
             typed.plan[3 * r + t] = txtWiz4YearPlan[3 * r + t]->text();
             stored.plan[3 * r + t] = terms[t] ? (*terms[t])[m_rows[r]] : Units(0);
@@ -351,15 +344,8 @@ void frmWiz4::subSaveYearPlan()
             txtWiz4YearPlan[i]->setText(checked.planTexts[i]);
 
     const YearPlanFigures& f = checked.figures;
-    if (m_state.objYearBase)
-        static_cast<UnitCounts&>(*m_state.objYearBase) = f.base;
+    m_document.storeYearPlan(f.base, f.term);
     showSum(lblWiz4BaseSum, QStringLiteral("基本時数 計"), f.base.SouJisuu);
-    if (m_state.objYearPlan) {
-        for (std::size_t t = 0; t < 3; ++t)
-            if (terms[t])
-                static_cast<UnitCounts&>(*terms[t]) = f.term[t];
-        calculate(*m_state.objYearPlan);
-    }
     for (std::size_t t = 0; t < 3; ++t)
         showSum(lblWiz4Sum[t], QStringLiteral("%1学期 計").arg(t + 1), f.term[t].SouJisuu);
 
@@ -389,7 +375,7 @@ void frmWiz4::subDispStandard()
         for (int c = 0; c < 3; ++c)
             gridWiz4StandardCheck->setTextMatrix(row, c, QString());
     }
-    const StandardComparison c = compareWithStandard(m_state);
+    const StandardComparison c = compareWithStandard(plan());
     if (!c.course) {
         lblWiz4Surplus->setText(QStringLiteral("学年を選ぶと標準授業時数と比べます。"));
         lblWiz4Surplus->setAccessibleName(lblWiz4Surplus->text());
@@ -430,11 +416,12 @@ void frmWiz4::subDispStandard()
 void frmWiz4::cmdWiz4Standard_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
-        if (!m_state.objYearBase ||
-            !fillBaseWithStandard(*m_state.objYearBase, m_state.intYear, m_state.intGrade))
+        UnitCounts base = *plan().objYearBase;
+        if (!fillBaseWithStandard(base, plan().intYear, plan().intGrade))
             return;
+        m_document.storeYearPlan(base, storedTerms());
         for (std::size_t r = 0; r < m_rows.size(); ++r)
-            txtWiz4YearBase[r]->setText(UnitsToText((*m_state.objYearBase)[m_rows[r]]));
+            txtWiz4YearBase[r]->setText(UnitsToText(base[m_rows[r]]));
         subSaveYearPlan();
     });
 }
@@ -501,17 +488,12 @@ void frmWiz4::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void frmWiz4::cmdWiz4Before_Click()
+std::array<UnitCounts, 3> frmWiz4::storedTerms() const
 {
-    runUserCommand(m_services.dialogs, this, [this] { m_wizard.before(Wizard::Step::AnnualPlan); });
-}
-
-void frmWiz4::cmdWiz4End_Click()
-{
-    m_wizard.leave(Wizard::Step::AnnualPlan);
-}
-
-void frmWiz4::cmdWiz4Cancel_Click()
-{
-    m_wizard.leave(Wizard::Step::AnnualPlan);
+    std::array<UnitCounts, 3> stored{};
+    const auto terms = plan().objYearPlan->terms();
+    for (std::size_t t = 0; t < stored.size(); ++t)
+        if (terms[t])
+            stored[t] = *terms[t];
+    return stored;
 }

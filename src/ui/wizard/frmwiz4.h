@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/unitcounts.h"
+#include "ui/wizard/wizardpage.h"
 
-#include <QWidget>
 #include <array>
 #include <vector>
 
@@ -14,25 +14,19 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Wizard;
-struct AppState;
-struct Services;
 
-class frmWiz4 : public QWidget {
+class frmWiz4 : public WizardPage {
     Q_OBJECT
 
 public:
-    frmWiz4(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
+    frmWiz4(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
     void subSaveYearPlan();
     void subDispSavedData();
     void subDispWeekTotalPlan();
 
 public Q_SLOTS:
-    void Form_Activate();
-    void cmdWiz4Before_Click();
-    void cmdWiz4End_Click();
-    void cmdWiz4Cancel_Click();
+    void Form_Activate() override;
     void cmdWiz4Standard_Click();
 
 protected:
@@ -49,9 +43,8 @@ private:
     void boxGotFocus(QLineEdit* box);
     bool boxKeyDown(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-    AppState& m_state;
-    Services& m_services;
-    Wizard& m_wizard;
+    // The plan of each term as the plan holds it.
+    std::array<UnitCounts, 3> storedTerms() const;
 
     QGroupBox* fraWiz4YearPlan;
     std::array<QLabel*, 2> lblWiz4Comment{};

@@ -1,8 +1,8 @@
 #include "ui/wizard/frmwiz5.h"
 
-#include "core/appstate.h"
 #include "core/gradepalette.h"
 #include "core/subjects.h"
+#include "document/plandocument.h"
 #include "platform/subjectpictures.h"
 #include "totals/weektotals.h"
 #include "ui/common/services.h"
@@ -31,12 +31,9 @@ const std::array<QString, 6> kPlanArrays = {
 };
 } // namespace
 
-frmWiz5::frmWiz5(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_wizard(wizard)
+frmWiz5::frmWiz5(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : WizardPage(document, services, wizard, Wizard::Step::Timetable, QStringLiteral("frmWiz5"), parent)
 {
-    setObjectName(QStringLiteral("frmWiz5"));
-    setUpWizardPage(this);
-
     lblWiz5Note =
         makeLabel(this, QStringLiteral("lblWiz5Note"),
                   QStringLiteral(
@@ -137,18 +134,15 @@ frmWiz5::frmWiz5(AppState& state, Services& services, Wizard& wizard, QWidget* p
     layout->addLayout(body);
     addButtonRow(layout, {cmdWiz5Before, cmdWiz5Next, cmdWiz5Cancel});
 
-    connect(cmdWiz5Next, &QPushButton::clicked, this, &frmWiz5::cmdWiz5Next_Click);
-    connect(cmdWiz5Before, &QPushButton::clicked, this, &frmWiz5::cmdWiz5Before_Click);
-    connect(cmdWiz5Cancel, &QPushButton::clicked, this, &frmWiz5::cmdWiz5Cancel_Click);
+    connectFootButtons(cmdWiz5Next, cmdWiz5Before, cmdWiz5Cancel);
     applyCatalogue();
-    m_services.activation.watch(this, [this] { Form_Activate(); });
 }
 
 void frmWiz5::applyCatalogue()
 {
-    const Catalogue& catalogue = m_state.catalogue();
+    const Catalogue& catalogue = plan().catalogue();
     // The subjects the class's grade is offered: the standard gives the others no hours in it.
-    const QString offered = offeredInitials(m_state.intYear, m_state.intGrade, catalogue.timetableInitials);
+    const QString offered = offeredInitials(plan().intYear, plan().intGrade, catalogue.timetableInitials);
     if (m_palette == offered)
         return;
     m_palette = offered;
@@ -182,22 +176,21 @@ void frmWiz5::applyCatalogue()
 
 void frmWiz5::showWeekTimes()
 {
-    const Catalogue& catalogue = m_state.catalogue();
+    const Catalogue& catalogue = plan().catalogue();
     QString held;
     for (const auto& day : m_initials)
         for (QChar c : day)
             held += c;
     // A subject off the palette that the timetable still holds keeps its line: its hours count.
     const QString shown = weekTimeInitials(catalogue.timetableInitials, m_palette, held);
-    const RivoWeekTotal* week = m_state.objWeekTimetable.get();
+    const UnitCounts week = weekTimetableTotals(plan());
     for (int i = 0; i < kMaxPaletteSize; ++i) {
         QLabel* label = lblWiz5WeekTime[static_cast<std::size_t>(i)];
         label->setVisible(i < shown.size());
         if (i >= shown.size())
             continue;
         const QChar initial = shown.at(i);
-        const Units units =
-            week ? (*week)[catalogue.fieldOfInitial(initial).value_or(Field::yobi)] : Units(0);
+        const Units units = week[catalogue.fieldOfInitial(initial).value_or(Field::yobi)];
         label->setText(weekTimeLabel(catalogue.subjectName(initial), units));
         label->setAccessibleName(label->text());
     }
@@ -211,13 +204,13 @@ QPushButton* frmWiz5::planButton(int weekday, int period) const
 void frmWiz5::setPeriod(int weekday, int period, QChar initial)
 {
     QPushButton* button = planButton(weekday, period);
-    const PeriodLook look = periodLook(m_state.catalogue(), initial);
+    const PeriodLook look = periodLook(plan().catalogue(), initial);
     button->setText(look.caption);
     button->setIcon(look.paletteIndex >= 0 ? QIcon(palettePicture(pictureIndexOf(initial), kPictureSize))
                                            : QIcon());
     // A name the cell has no room for is written short, as on the main window's week (外活); the
     // tooltip and the accessible name keep it whole.
-    const QString shortForm = m_state.catalogue().shortName(look.caption);
+    const QString shortForm = plan().catalogue().shortName(look.caption);
     const bool cramped = shortForm != look.caption && button->sizeHint().width() > button->width();
     if (cramped)
         button->setText(shortForm);
@@ -232,12 +225,12 @@ void frmWiz5::Form_Activate()
     runUserCommand(m_services.dialogs, this, [this] {
         applyCatalogue();
         cmdWiz5Next->setFocus();
-        const RivoDayTime* day = m_state.objWeekTimetable ? m_state.objWeekTimetable->objFirstDay : nullptr;
-        for (; day; day = day->objNextDay.get()) {
+        const RivoWeekTotal& week = *plan().objWeekTimetable;
+        for (const RivoDayTime* day = week.objFirstDay; day; day = day->objNextDay.get()) {
             const int w = day->intWeekName;
             if (w < 1 || w > 6)
                 continue;
-            const QString& credit = m_state.strTimeCredit[static_cast<std::size_t>(w - 1)];
+            const QString& credit = plan().strTimeCredit[static_cast<std::size_t>(w - 1)];
             for (int k = 0; k < 7; ++k) {
                 // A period that does not exist is hidden but still shows the stored subject, so a
                 // click on another period writes that subject back unchanged.
@@ -246,7 +239,7 @@ void frmWiz5::Form_Activate()
                 const bool exists = !(k < credit.size() && credit.at(k) == u'0');
                 planButton(w, k)->setVisible(exists);
             }
-            if (day == m_state.objWeekTimetable->objLastDay)
+            if (day == week.objLastDay)
                 break;
         }
         subDispWeekTime();
@@ -272,7 +265,7 @@ void frmWiz5::cmdWiz5Subject_Click(int index)
     const int picture = pictureIndexOf(m_palette.at(index));
     imgWiz5Subject->setPixmap(palettePicture(picture, 32));
     imgWiz5Subject->setAccessibleName(QStringLiteral("選択中の教科 ") +
-                                      m_state.catalogue().subjectName(m_palette.at(index)));
+                                      plan().catalogue().subjectName(m_palette.at(index)));
     fraWiz5WeekPlan->setCursor(paletteCursor(picture));
 }
 
@@ -289,39 +282,12 @@ void frmWiz5::cmdWiz5Plan_Click(int weekday, int period)
         else
             setPeriod(weekday, period, QChar(kEmptyPeriod));
 
-        const QString subjects = daySubjects(m_initials[static_cast<std::size_t>(weekday - 1)]);
-        for (RivoDayTime* day = m_state.objWeekTimetable ? m_state.objWeekTimetable->objFirstDay : nullptr;
-             day; day = day->objNextDay.get()) {
-            if (day->intWeekName == weekday) {
-                day->strSubject = subjects;
-                break;
-            }
-            if (day == m_state.objWeekTimetable->objLastDay)
-                break;
-        }
+        m_document.storeTimetableDay(weekday, daySubjects(m_initials[static_cast<std::size_t>(weekday - 1)]));
         subDispWeekTime();
     });
 }
 
 void frmWiz5::subDispWeekTime()
 {
-    if (!m_state.objWeekTimetable)
-        return;
-    calculate(*m_state.objWeekTimetable, m_state.strTimeCredit, m_state.catalogue());
     showWeekTimes();
-}
-
-void frmWiz5::cmdWiz5Next_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] { m_wizard.next(Wizard::Step::Timetable); });
-}
-
-void frmWiz5::cmdWiz5Before_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] { m_wizard.before(Wizard::Step::Timetable); });
-}
-
-void frmWiz5::cmdWiz5Cancel_Click()
-{
-    m_wizard.leave(Wizard::Step::Timetable);
 }

@@ -3,7 +3,8 @@
 // each subject are shown.
 #pragma once
 
-#include <QWidget>
+#include "ui/wizard/wizardpage.h"
+
 #include <array>
 
 class QGridLayout;
@@ -11,25 +12,19 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class Wizard;
-struct AppState;
-struct Services;
 
-class frmWiz5 : public QWidget {
+class frmWiz5 : public WizardPage {
     Q_OBJECT
 
 public:
-    frmWiz5(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
+    frmWiz5(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
     void subDispWeekTime();
 
 public Q_SLOTS:
-    void Form_Activate();
+    void Form_Activate() override;
     void cmdWiz5Subject_Click(int index);
     void cmdWiz5Plan_Click(int weekday, int period);
-    void cmdWiz5Next_Click();
-    void cmdWiz5Before_Click();
-    void cmdWiz5Cancel_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,10 +37,6 @@ private:
     // Shows an initial on a period button; the button keeps the initial for the day's string.
     void setPeriod(int weekday, int period, QChar initial);
     QPushButton* planButton(int weekday, int period) const;
-
-    AppState& m_state;
-    Services& m_services;
-    Wizard& m_wizard;
 
     QLabel* lblWiz5Note;
     QGroupBox* fraWiz5Palette;

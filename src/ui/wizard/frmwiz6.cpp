@@ -1,7 +1,7 @@
 #include "ui/wizard/frmwiz6.h"
 
-#include "core/appstate.h"
 #include "core/plandefaults.h"
+#include "document/plandocument.h"
 #include "platform/accessiblenames.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
@@ -19,12 +19,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-frmWiz6::frmWiz6(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_wizard(wizard)
+frmWiz6::frmWiz6(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : WizardPage(document, services, wizard, Wizard::Step::PeriodLengths, QStringLiteral("frmWiz6"), parent)
 {
-    setObjectName(QStringLiteral("frmWiz6"));
-    setUpWizardPage(this);
-
     fraWiz6WeekCredit = new QGroupBox(QStringLiteral("週間時間表"), this);
     fraWiz6WeekCredit->setObjectName(QStringLiteral("fraWiz6WeekCredit"));
     fraWiz6WeekCredit->setAccessibleName(fraWiz6WeekCredit->title());
@@ -87,55 +84,37 @@ frmWiz6::frmWiz6(AppState& state, Services& services, Wizard& wizard, QWidget* p
     layout->addWidget(fraWiz6WeekCredit);
     addButtonRow(layout, {cmdWiz6Before, cmdWiz6Next, cmdWiz6Cancel});
 
-    connect(cmdWiz6Next, &QPushButton::clicked, this, &frmWiz6::cmdWiz6Next_Click);
-    connect(cmdWiz6Before, &QPushButton::clicked, this, &frmWiz6::cmdWiz6Before_Click);
-    connect(cmdWiz6Cancel, &QPushButton::clicked, this, &frmWiz6::cmdWiz6Cancel_Click);
-    m_services.activation.watch(this, [this] { Form_Activate(); });
+    connectFootButtons(cmdWiz6Next, cmdWiz6Before, cmdWiz6Cancel);
 }
 
 void frmWiz6::Form_Activate()
 {
     cmdWiz6Next->setFocus();
     // A new plan starts from its grade's suggestion; a grade outside the table suggests nothing.
-    const bool noneSet = std::all_of(m_state.strTimeCredit.begin(), m_state.strTimeCredit.begin() + 6,
+    const Plan& p = plan();
+    const bool noneSet = std::all_of(p.strTimeCredit.begin(), p.strTimeCredit.begin() + 6,
                                      [](const QString& credit) { return credit.isEmpty(); });
-    if (noneSet && m_state.intGrade >= 1 && m_state.intGrade <= 6) {
-        const std::array<QString, 6>& suggested = defaultTimeCredit(m_state.intGrade);
-        std::copy(suggested.begin(), suggested.end(), m_state.strTimeCredit.begin());
-    }
+    if (noneSet && p.intGrade >= 1 && p.intGrade <= 6)
+        m_document.storePeriodLengths(defaultTimeCredit(p.intGrade));
     for (std::size_t d = 0; d < 6; ++d)
         for (std::size_t k = 0; k < 7; ++k)
-            cboWiz6Credit[d][k]->setCurrentIndex(
-                periodLengthEntry(m_state.strTimeCredit[d], static_cast<int>(k)));
+            cboWiz6Credit[d][k]->setCurrentIndex(periodLengthEntry(p.strTimeCredit[d], static_cast<int>(k)));
 }
 
 void frmWiz6::subSaveWeekCredit()
 {
+    std::array<QString, 6> lengths;
     for (std::size_t d = 0; d < 6; ++d) {
         std::array<int, 7> entries{};
         for (std::size_t k = 0; k < 7; ++k)
             entries[k] = cboWiz6Credit[d][k]->currentIndex();
-        m_state.strTimeCredit[d] = timeCreditOfEntries(entries);
+        lengths[d] = timeCreditOfEntries(entries);
     }
+    m_document.storePeriodLengths(lengths);
 }
 
-void frmWiz6::cmdWiz6Next_Click()
+bool frmWiz6::subSavePage()
 {
-    runUserCommand(m_services.dialogs, this, [this] {
-        subSaveWeekCredit();
-        m_wizard.next(Wizard::Step::PeriodLengths);
-    });
-}
-
-void frmWiz6::cmdWiz6Before_Click()
-{
-    runUserCommand(m_services.dialogs, this, [this] {
-        subSaveWeekCredit();
-        m_wizard.before(Wizard::Step::PeriodLengths);
-    });
-}
-
-void frmWiz6::cmdWiz6Cancel_Click()
-{
-    m_wizard.leave(Wizard::Step::PeriodLengths);
+    subSaveWeekCredit();
+    return true;
 }

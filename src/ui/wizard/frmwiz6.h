@@ -2,36 +2,30 @@
 // with the grade's suggested lengths while none are set.
 #pragma once
 
-#include <QWidget>
+#include "ui/wizard/wizardpage.h"
+
 #include <array>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class Wizard;
-struct AppState;
-struct Services;
 
-class frmWiz6 : public QWidget {
+class frmWiz6 : public WizardPage {
     Q_OBJECT
 
 public:
-    frmWiz6(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
+    frmWiz6(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
     void subSaveWeekCredit();
 
 public Q_SLOTS:
-    void Form_Activate();
-    void cmdWiz6Next_Click();
-    void cmdWiz6Before_Click();
-    void cmdWiz6Cancel_Click();
+    void Form_Activate() override;
+
+protected:
+    bool subSavePage() override;
 
 private:
-    AppState& m_state;
-    Services& m_services;
-    Wizard& m_wizard;
-
     QGroupBox* fraWiz6WeekCredit;
     QLabel* lblWiz6Note;
     std::array<QLabel*, 6> lblWiz6Week{}; // 月 … 土

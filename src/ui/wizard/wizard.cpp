@@ -1,6 +1,5 @@
 #include "ui/wizard/wizard.h"
 
-#include "planfile/planfile.h"
 #include "ui/common/services.h"
 #include "ui/common/windowactivation.h"
 #include "ui/wizard/frmwiz0.h"
@@ -22,9 +21,8 @@ constexpr std::size_t slot(Wizard::Step step)
 }
 } // namespace
 
-Wizard::Wizard(AppState& state, Services& services, QObject* parent)
-    : QObject(parent), m_state(state), m_services(services),
-      m_loadPlan([](AppState& s, const QString& path) { LoadPlanFile(s, path); })
+Wizard::Wizard(PlanDocument& document, Services& services, QObject* parent)
+    : QObject(parent), m_document(document), m_services(services)
 {
 }
 
@@ -33,13 +31,13 @@ Wizard::~Wizard() = default;
 std::unique_ptr<QWidget> Wizard::createPage(Step step)
 {
     switch (step) {
-    case Step::Start: return std::make_unique<frmWiz0>(m_state, m_services, *this);
-    case Step::Class: return std::make_unique<frmWiz1>(m_state, m_services, *this);
-    case Step::HolidayRules: return std::make_unique<frmWiz2>(m_state, m_services, *this);
-    case Step::HolidayCalendar: return std::make_unique<frmWiz3>(m_state, m_services, *this);
-    case Step::PeriodLengths: return std::make_unique<frmWiz6>(m_state, m_services, *this);
-    case Step::Timetable: return std::make_unique<frmWiz5>(m_state, m_services, *this);
-    case Step::AnnualPlan: return std::make_unique<frmWiz4>(m_state, m_services, *this);
+    case Step::Start: return std::make_unique<frmWiz0>(m_document, m_services, *this);
+    case Step::Class: return std::make_unique<frmWiz1>(m_document, m_services, *this);
+    case Step::HolidayRules: return std::make_unique<frmWiz2>(m_document, m_services, *this);
+    case Step::HolidayCalendar: return std::make_unique<frmWiz3>(m_document, m_services, *this);
+    case Step::PeriodLengths: return std::make_unique<frmWiz6>(m_document, m_services, *this);
+    case Step::Timetable: return std::make_unique<frmWiz5>(m_document, m_services, *this);
+    case Step::AnnualPlan: return std::make_unique<frmWiz4>(m_document, m_services, *this);
     }
     return nullptr;
 }

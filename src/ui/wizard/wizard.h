@@ -4,12 +4,10 @@
 
 #include <QObject>
 #include <array>
-#include <functional>
 #include <memory>
 
-struct AppState;
+class PlanDocument;
 struct Services;
-class QString;
 class QWidget;
 
 class Wizard : public QObject {
@@ -18,11 +16,8 @@ class Wizard : public QObject {
 public:
     enum class Step { Start = 0, Class, HolidayRules, HolidayCalendar, PeriodLengths, Timetable, AnnualPlan };
 
-    // Reads a plan file into the state, which takes its name only once it was read; a bad file
-    // changes nothing and throws PlanFileError.
-    using PlanLoader = std::function<void(AppState&, const QString&)>;
-
-    Wizard(AppState& state, Services& services, QObject* parent = nullptr);
+    // The pages change the plan through `document`, each when the teacher stores it.
+    Wizard(PlanDocument& document, Services& services, QObject* parent = nullptr);
     ~Wizard() override;
 
     // The page of a step, created on first use (tests reach its controls through it).
@@ -37,23 +32,16 @@ public:
     // Hides every page (the main window closes).
     void hideAll();
 
-    // The start page reads plan files with LoadPlanFile unless told otherwise.
-    void setPlanLoader(PlanLoader loader) { m_loadPlan = std::move(loader); }
-    const PlanLoader& planLoader() const { return m_loadPlan; }
-
-    // The start page tells that it read a plan file.
-    void announcePlanOpened() { Q_EMIT planOpened(); }
-
 Q_SIGNALS:
-    // The start page read a plan file into the state.
-    void planOpened();
+    // A school year was chosen on the class page (the same one again included): the main window
+    // moves its calendar to today in the plan's year at its next activation.
+    void yearChosen();
 
 private:
     std::unique_ptr<QWidget> createPage(Step step);
 
-    AppState& m_state;
+    PlanDocument& m_document;
     Services& m_services;
-    PlanLoader m_loadPlan;
     std::array<std::unique_ptr<QWidget>, 7> m_pages;
     std::array<bool, 7> m_placed{};
 };

@@ -1,8 +1,11 @@
 #include "ui/wizard/wizardpage.h"
 
 #include "core/mirteerror.h"
+#include "document/plandocument.h"
 #include "ui/common/services.h"
 #include "ui/common/typedtextguard.h"
+#include "ui/common/usercommand.h"
+#include "ui/common/windowactivation.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -11,11 +14,51 @@
 #include <QStyle>
 #include <exception>
 
-void setUpWizardPage(QWidget* page)
+WizardPage::WizardPage(PlanDocument& document, Services& services, Wizard& wizard, Wizard::Step step,
+                       const QString& objectName, QWidget* parent)
+    : QWidget(parent), m_document(document), m_services(services), m_wizard(wizard), m_step(step)
 {
-    page->setWindowFlag(Qt::Window);
-    page->setWindowTitle(kWizardCaption);
-    page->setAccessibleName(kWizardCaption);
+    setObjectName(objectName);
+    setWindowFlag(Qt::Window);
+    setWindowTitle(kWizardCaption);
+    setAccessibleName(kWizardCaption);
+    m_services.activation.watch(this, [this] { Form_Activate(); });
+}
+
+const Plan& WizardPage::plan() const
+{
+    return m_document.plan();
+}
+
+void WizardPage::connectFootButtons(QPushButton* next, QPushButton* before, QPushButton* cancel)
+{
+    if (next)
+        connect(next, &QPushButton::clicked, this, &WizardPage::cmdNext_Click);
+    if (before)
+        connect(before, &QPushButton::clicked, this, &WizardPage::cmdBefore_Click);
+    if (cancel)
+        connect(cancel, &QPushButton::clicked, this, &WizardPage::cmdCancel_Click);
+}
+
+void WizardPage::cmdNext_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (subSavePage())
+            m_wizard.next(m_step);
+    });
+}
+
+void WizardPage::cmdBefore_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (subSavePage())
+            m_wizard.before(m_step);
+    });
+}
+
+void WizardPage::cmdCancel_Click()
+{
+    m_wizard.leave(m_step);
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption)

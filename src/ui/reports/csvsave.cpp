@@ -1,4 +1,4 @@
-#include "reports/csvsave.h"
+#include "ui/reports/csvsave.h"
 
 #include "core/mirteerror.h"
 #include "ui/common/services.h"

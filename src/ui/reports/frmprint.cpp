@@ -1,7 +1,7 @@
-#include "reports/frmprint.h"
+#include "ui/reports/frmprint.h"
 
-#include "core/appstate.h"
 #include "core/mirteerror.h"
+#include "core/plan.h"
 #include "platform/lazyprinter.h"
 #include "reports/termtallysheet.h"
 #include "reports/termtimetablesheet.h"
@@ -25,8 +25,8 @@ const char16_t* const kCaptions[] = {
 };
 } // namespace
 
-frmPrint::frmPrint(AppState& state, Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_services(services)
+frmPrint::frmPrint(const Plan& plan, Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_plan(plan), m_services(services)
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("印刷する表を選んでください"));
@@ -80,7 +80,7 @@ void frmPrint::Form_Activate()
 void frmPrint::cmdPrint_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
-        if (m_state.intYear == 0) {
+        if (m_plan.intYear == 0) {
             m_services.dialogs.message(this, QStringLiteral("印刷するデータがありません。"),
                                        Dialogs::Buttons::Ok, Dialogs::Icon::None, kApplicationTitle);
             return;
@@ -120,13 +120,13 @@ template <typename Sheet> void frmPrint::printWith(Sheet&& sheet)
 void frmPrint::subPrintYear()
 {
     printWith(
-        [this](Printer& printer) { ::subPrintYear(m_state, printer, landscapeArea(*m_services.printer)); });
+        [this](Printer& printer) { ::subPrintYear(m_plan, printer, landscapeArea(*m_services.printer)); });
 }
 
 void frmPrint::subPrintWeekPlan()
 {
     printWith([this](Printer& printer) {
-        ::subPrintWeekPlan(m_state, printer, portraitArea(*m_services.printer));
+        ::subPrintWeekPlan(m_plan, printer, portraitArea(*m_services.printer));
     });
 }
 
@@ -134,13 +134,13 @@ void frmPrint::subPrintWeekPlan()
 void frmPrint::subPrintSeasonTimeChart(int term)
 {
     printWith([this, term](Printer& printer) {
-        ::subPrintSeasonTimeChart(m_state, printer, term, landscapeArea(*m_services.printer));
+        ::subPrintSeasonTimeChart(m_plan, printer, term, landscapeArea(*m_services.printer));
     });
 }
 
 void frmPrint::subPrintSeasonTotal(int term)
 {
     printWith([this, term](Printer& printer) {
-        ::subPrintSeasonTotal(m_state, printer, term, landscapeArea(*m_services.printer));
+        ::subPrintSeasonTotal(m_plan, printer, term, landscapeArea(*m_services.printer));
     });
 }

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-struct AppState;
+struct Plan;
 struct Services;
 class QButtonGroup;
 class QPushButton;
@@ -15,7 +15,7 @@ class frmPrint : public QWidget {
     Q_OBJECT
 
 public:
-    frmPrint(AppState& state, Services& services, QWidget* parent = nullptr);
+    frmPrint(const Plan& plan, Services& services, QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void Form_Activate();
@@ -31,7 +31,7 @@ private:
 
     template <typename Sheet> void printWith(Sheet&& sheet);
 
-    AppState& m_state;
+    const Plan& m_plan;
     Services& m_services;
     std::array<QRadioButton*, 8> optPrint{};
     QButtonGroup* m_options = nullptr;

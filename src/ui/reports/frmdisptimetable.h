@@ -8,8 +8,9 @@
 #include <QWidget>
 #include <vector>
 
-struct AppState;
+struct Plan;
 struct Services;
+struct WeekSelection;
 struct TallyBlock;
 class Grid;
 class MonthCalendar;
@@ -18,13 +19,15 @@ class QPushButton;
 
 // The date whose week the window opens on: the date last picked in the main window, or 1 April of
 // the school year when that date is unset or lies outside the year.
-QDate tallyOpeningDate(const AppState& state);
+QDate tallyOpeningDate(const Plan& plan, const WeekSelection& selection);
 
 class frmDispTimeTable : public QWidget {
     Q_OBJECT
 
 public:
-    frmDispTimeTable(AppState& state, Services& services, QWidget* parent = nullptr);
+    // Shows the plan; opens on the week the main window shows (`selection`).
+    frmDispTimeTable(const Plan& plan, const WeekSelection& selection, Services& services,
+                     QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void Form_Activate();
@@ -49,7 +52,8 @@ private:
     int rowCount() const { return static_cast<int>(m_order.size()) + 1; }
     int colCount() const;
 
-    AppState& m_state;
+    const Plan& m_plan;
+    const WeekSelection& m_selection;
     Services& m_services;
     MonthCalendar* mvTimeTable = nullptr;
     Grid* gridTimeTable = nullptr;

@@ -1,4 +1,4 @@
-#include "reports/frmschoolsummary.h"
+#include "ui/reports/frmschoolsummary.h"
 
 #include "calendar/dates.h"
 #include "core/mirteerror.h"
@@ -6,13 +6,13 @@
 #include "platform/lazyprinter.h"
 #include "platform/printer.h"
 #include "platform/twips.h"
-#include "reports/csvsave.h"
 #include "reports/schoolsummarysheet.h"
 #include "summary/csvtables.h"
 #include "ui/common/differencecolor.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
 #include "ui/common/windowactivation.h"
+#include "ui/reports/csvsave.h"
 
 #include <QCheckBox>
 #include <QComboBox>

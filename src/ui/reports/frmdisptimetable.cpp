@@ -1,21 +1,22 @@
-#include "reports/frmdisptimetable.h"
+#include "ui/reports/frmdisptimetable.h"
 
 #include "calendar/dates.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
-#include "core/appstate.h"
 #include "core/mirteerror.h"
+#include "core/plan.h"
 #include "platform/grid.h"
 #include "platform/monthcalendar.h"
 #include "platform/twips.h"
-#include "reports/csvsave.h"
 #include "summary/csvtables.h"
 #include "totals/standardcomparison.h"
 #include "totals/tally.h"
 #include "ui/common/differencecolor.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
+#include "ui/common/weekselection.h"
 #include "ui/common/windowactivation.h"
+#include "ui/reports/csvsave.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -43,18 +44,19 @@ const QColor kStandardBack(255, 250, 225);
 
 } // namespace
 
-QDate tallyOpeningDate(const AppState& state)
+QDate tallyOpeningDate(const Plan& plan, const WeekSelection& selection)
 {
-    const QDate first = DateSerial(state.intYear, 4, 1);
-    const QDate last = DateSerial(state.intYear + 1, 3, 31);
-    const QDate picked = state.dateSelected;
+    const QDate first = DateSerial(plan.intYear, 4, 1);
+    const QDate last = DateSerial(plan.intYear + 1, 3, 31);
+    const QDate picked = selection.dateSelected;
     if (isZeroDate(picked) || !picked.isValid() || picked < first || picked > last)
         return first;
     return picked;
 }
 
-frmDispTimeTable::frmDispTimeTable(AppState& state, Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_services(services)
+frmDispTimeTable::frmDispTimeTable(const Plan& plan, const WeekSelection& selection, Services& services,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window), m_plan(plan), m_selection(selection), m_services(services)
 {
     setObjectName(QStringLiteral("frmDispTimeTable"));
     setWindowTitle(QStringLiteral("時数集計表"));
@@ -115,15 +117,15 @@ void frmDispTimeTable::Form_Activate()
         cmdCloseTimeTable->setFocus();
         // The wide maximum first, so that the new minimum is never above the old maximum.
         mvTimeTable->setMaxDate(QDate(9999, 12, 31));
-        mvTimeTable->setMinDate(DateSerial(m_state.intYear, 4, 1));
-        mvTimeTable->setMaxDate(DateSerial(m_state.intYear + 1, 3, 31));
+        mvTimeTable->setMinDate(DateSerial(m_plan.intYear, 4, 1));
+        mvTimeTable->setMaxDate(DateSerial(m_plan.intYear + 1, 3, 31));
         mvTimeTable->setToday(m_services.clock.today());
 
-        const QDate opening = tallyOpeningDate(m_state);
+        const QDate opening = tallyOpeningDate(m_plan, m_selection);
         mvTimeTable->setDisplayedDate(opening);
         // Formatted once, and again only when the plan's catalogue has other rows or columns.
-        const Catalogue& catalogue = m_state.catalogue();
-        const bool showsStandard = catalogue.showsStandard && standardCourseOf(m_state.intYear);
+        const Catalogue& catalogue = m_plan.catalogue();
+        const bool showsStandard = catalogue.showsStandard && standardCourseOf(m_plan.intYear);
         if (gridTimeTable->colWidthTwips(3) != kColumnTwips || m_order != catalogue.tallyOrder ||
             m_showsStandard != showsStandard) {
             m_order = catalogue.tallyOrder;
@@ -189,11 +191,12 @@ void frmDispTimeTable::formatGrid()
 
 void frmDispTimeTable::subDispHoliday()
 {
-    mvTimeTable->setDayNotes(planRestDayNames(m_state));
+    mvTimeTable->setDayNotes(planRestDayNames(m_plan));
+    const SchoolDays schoolDays(m_plan);
     const int count = std::min(mvTimeTable->visibleDayCount(), 400);
     for (int n = 1; n <= count; ++n) {
         const QDate day = mvTimeTable->visibleDay(n);
-        mvTimeTable->setDayBold(day, IsSchoolDay(m_state, day));
+        mvTimeTable->setDayBold(day, schoolDays.contains(day));
     }
 }
 
@@ -201,7 +204,7 @@ void frmDispTimeTable::mvTimeTable_DateClick(const QDate& date)
 {
     try {
         m_shownDate = date;
-        const Tally tally = computeTally(m_state, date);
+        const Tally tally = computeTally(m_plan, date);
         mvTimeTable->setSelection(tally.first, tally.last);
         fillBlock(1, tally.week);
         fillBlock(4, tally.termBlock);
@@ -237,7 +240,7 @@ void frmDispTimeTable::fillStandard()
 {
     if (!m_showsStandard)
         return;
-    const StandardComparison c = compareWithStandard(m_state);
+    const StandardComparison c = compareWithStandard(m_plan);
     for (int r = 1; r < rowCount(); ++r)
         for (int col = kCols; col < kCols + kStandardCols; ++col)
             gridTimeTable->setTextMatrix(r, col, QString());
@@ -305,8 +308,8 @@ void frmDispTimeTable::cmdCloseTimeTable_Click()
 void frmDispTimeTable::cmdCsvTimeTable_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
-        const QDate date = m_shownDate.isValid() ? m_shownDate : tallyOpeningDate(m_state);
+        const QDate date = m_shownDate.isValid() ? m_shownDate : tallyOpeningDate(m_plan, m_selection);
         saveCsvFile(m_services, this, QStringLiteral("時数集計表を CSV で保存"),
-                    tallyCsvRows(m_state, computeTally(m_state, date)), CsvEncoding::Utf8WithBom);
+                    tallyCsvRows(m_plan, computeTally(m_plan, date)), CsvEncoding::Utf8WithBom);
     });
 }

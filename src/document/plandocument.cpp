@@ -1,0 +1,183 @@
+#include "document/plandocument.h"
+
+#include "calendar/schoolyearchange.h"
+#include "core/plandefaults.h"
+#include "totals/yeartotals.h"
+
+#include <algorithm>
+
+PlanDocument::PlanDocument(QObject* parent) : QObject(parent) {}
+
+void PlanDocument::changedBy(bool changedAnything)
+{
+    if (!changedAnything)
+        return;
+    ++m_revision;
+    Q_EMIT changed();
+}
+
+void PlanDocument::markClean()
+{
+    m_cleanRevision = m_revision;
+    Q_EMIT markedClean();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The plan and its file
+
+void PlanDocument::open(const QString& path)
+{
+    m_plan = LoadPlanFile(path); // the whole file first: a bad one changes nothing
+    m_fileName = path;
+    changedBy(true);
+    Q_EMIT replaced();
+    markClean();
+}
+
+void PlanDocument::open(const QByteArray& nativeName, const QString& shownName)
+{
+    m_plan = LoadPlanFile(nativeName, shownName);
+    // Such a name cannot be written to again: the plan is saved under a new one.
+    m_fileName.clear();
+    changedBy(true);
+    Q_EMIT replaced();
+    markClean();
+}
+
+SaveResult PlanDocument::save()
+{
+    const SaveResult result = SavePlanFile(m_plan, m_fileName);
+    if (result == SaveResult::Saved)
+        markClean();
+    return result;
+}
+
+SaveResult PlanDocument::saveAs(const QString& path)
+{
+    const SaveResult result = SavePlanFile(m_plan, path);
+    if (result == SaveResult::Saved) {
+        m_fileName = path;
+        markClean();
+    }
+    return result;
+}
+
+void PlanDocument::close()
+{
+    m_fileName.clear();
+    SetDefaultWeekTables(m_plan);
+    SetDefaultYearPlans(m_plan);
+    changedBy(true);
+    // The teacher chose not to keep the changes, or they were saved.
+    markClean();
+}
+
+void PlanDocument::letGo()
+{
+    const bool changes = m_plan.intYear != 0;
+    m_plan.intYear = 0;
+    changedBy(changes);
+}
+
+void PlanDocument::restore(Plan plan, const QString& fileName)
+{
+    m_plan = std::move(plan);
+    m_fileName = fileName;
+    changedBy(true);
+    Q_EMIT replaced();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wizard's pages
+
+void PlanDocument::storeClass(int year, std::int16_t grade, const QString& strClass,
+                              const QString& strTeacher)
+{
+    const bool changes = year != m_plan.intYear || grade != m_plan.intGrade || strClass != m_plan.strClass ||
+                         strTeacher != m_plan.strTeacher;
+    changeSchoolYear(m_plan, year);
+    m_plan.intGrade = grade;
+    m_plan.strClass = strClass;
+    m_plan.strTeacher = strTeacher;
+    changedBy(changes);
+}
+
+void PlanDocument::storeHolidayRules(const HolidayRules& rules)
+{
+    const bool changes = !(holidayRulesOf(m_plan) == rules);
+    applyHolidayRules(m_plan, rules);
+    changedBy(changes);
+}
+
+AddDayOff PlanDocument::addDayOff(const QDate& date)
+{
+    const AddDayOff result = ::addDayOff(m_plan, date);
+    changedBy(result == AddDayOff::Added);
+    return result;
+}
+
+bool PlanDocument::removeDayOff(const QDate& date)
+{
+    const bool removed = ::removeDayOff(m_plan, date);
+    changedBy(removed);
+    return removed;
+}
+
+void PlanDocument::storePeriodLengths(const std::array<QString, 6>& lengths)
+{
+    const bool changes = !std::equal(lengths.begin(), lengths.end(), m_plan.strTimeCredit.begin());
+    std::copy(lengths.begin(), lengths.end(), m_plan.strTimeCredit.begin());
+    changedBy(changes);
+}
+
+void PlanDocument::storeTimetableDay(int weekName, const QString& subjects)
+{
+    for (RivoDayTime* day = m_plan.objWeekTimetable->ownedDays.get(); day; day = day->objNextDay.get()) {
+        if (day->intWeekName != weekName)
+            continue;
+        const bool changes = day->strSubject != subjects;
+        day->strSubject = subjects;
+        changedBy(changes);
+        return;
+    }
+}
+
+void PlanDocument::storeYearPlan(const UnitCounts& base, const std::array<UnitCounts, 3>& terms)
+{
+    RivoYearTotal& plan = *m_plan.objYearPlan;
+    const auto planTerms = plan.terms();
+    bool changes = !m_plan.objYearBase->sameCounts(base);
+    static_cast<UnitCounts&>(*m_plan.objYearBase) = base;
+    for (std::size_t t = 0; t < planTerms.size(); ++t) {
+        if (!planTerms[t])
+            continue;
+        changes = changes || !planTerms[t]->sameCounts(terms[t]);
+        static_cast<UnitCounts&>(*planTerms[t]) = terms[t];
+    }
+    calculate(plan); // the year is the sum of its terms
+    changedBy(changes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The week view
+
+DayEdits PlanDocument::editDays(const DayEdits& edits)
+{
+    DayEdits undo = applyDayEdits(*m_plan.objDayChain, edits);
+    changedBy(!undo.empty());
+    return undo;
+}
+
+DayEdits PlanDocument::registerDay(const QDate& date, const QString& subjects, const QString& comment)
+{
+    return editDays({{date, DayRecord{date, subjects, comment, false}}});
+}
+
+DayEdits PlanDocument::cancelDay(const QDate& date)
+{
+    std::optional<DayRecord> record = recordOn(*m_plan.objDayChain, date);
+    if (!record)
+        return {};
+    record->boolNowPlanning = true;
+    return editDays({{date, std::move(record)}});
+}

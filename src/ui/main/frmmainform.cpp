@@ -1,0 +1,487 @@
+// The main window built: its menus, the calendar band, the subject palette, the week rows and the
+// status bar, placed in twips as the form was drawn.
+#include "ui/main/frmmain.h"
+
+#include "core/gradepalette.h"
+#include "document/plandocument.h"
+#include "planfile/planformat.h"
+#include "platform/accessiblenames.h"
+#include "platform/monthcalendar.h"
+#include "platform/subjectpictures.h"
+#include "ui/common/services.h"
+#include "ui/common/typedtextguard.h"
+#include "ui/common/windowactivation.h"
+#include "ui/help/helpwindow.h"
+#include "ui/main/columnheading.h"
+#include "ui/main/frmmainform.h"
+#include "ui/main/mainplacement.h"
+#include "ui/main/mirteversion.h"
+#include "ui/main/periodbutton.h"
+#include "ui/main/plansession.h"
+#include "ui/main/schoolevents.h"
+#include "ui/main/subjectframe.h"
+#include "ui/main/twipsrect.h"
+#include "ui/reports/frmdisptimetable.h"
+#include "ui/reports/frmprint.h"
+#include "ui/reports/frmschoolsummary.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace mainform;
+
+namespace {
+// The form, in twips as it was drawn.
+constexpr int kMargin = 60;
+constexpr int kBandWidth = kFormWidth - 2 * kMargin;
+constexpr int kMonthsShown = 3;
+
+// Inside fraSubject.
+constexpr int kPaletteLeft = 60, kPaletteTop = 60, kPaletteWidth = 1800, kPaletteHeight = 4710;
+constexpr int kSubjectButtonWidth = 780, kSubjectButtonHeight = 495;
+constexpr int kSubjectColumnLeft[2] = {90, 930};
+constexpr int kSubjectRowTop = 330, kSubjectRowStep = 540;
+
+constexpr int kGridLeft = 1920;
+constexpr int kGridWidth = 8610;
+constexpr int kCommentTop = 60, kCommentHeight = 765;
+constexpr int kHeadingTop = 855, kHeadingHeight = 255;
+// Up to the frame's edge: "登録・取消" is wider than the button it stands over.
+constexpr int kHeadingWidth = kBandWidth - kGridLeft - 15;
+constexpr int kRowTop = 1140;
+constexpr int kCellStep = 720; // rows and columns are this far apart
+constexpr int kCellSize = 735; // period and register buttons are square
+constexpr int kLabelLeft = 1875, kLabelWidth = 870, kLabelHeight = 255;
+constexpr int kPeriodLeft = 2775;
+// Wide enough for the longest events of the list (kEventWidth).
+constexpr int kEventLeft = 7875, kEventHeight = 405;
+constexpr int kCommandLeft = 9795;
+constexpr int kCancelHintTop = kRowTop + 5 * kCellStep + kCellSize + 90;
+constexpr int kSubjectAreaHeight = kCancelHintTop + kLabelHeight + 90;
+
+constexpr int kPeriodIconPixels = 24;
+constexpr int kClockTick = 1000; // ms
+
+QFont windowFont()
+{
+    return QFont(QStringLiteral("IPAPGothic"), 9);
+}
+
+template <typename W> W* named(W* widget, const QString& name, const QString& accessibleName)
+{
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+// "ﾌｧｲﾙ(&F)" is read out as "ﾌｧｲﾙ".
+QString withoutMnemonic(QString caption)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)"));
+    return caption.remove(mnemonic);
+}
+
+// A locked control reads as well as an open one: its text keeps the open colours; only the ground
+// turns grey, so the lock still shows.
+void keepReadableWhenLocked(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Window));
+    palette.setColor(QPalette::Disabled, QPalette::Button,
+                     palette.color(QPalette::Active, QPalette::Button).darker(112));
+    widget->setPalette(palette);
+}
+} // namespace
+
+frmMain::frmMain(PlanDocument& document, Services& services, Wizard& wizard, QWidget* parent)
+    : QMainWindow(parent), m_document(document), m_services(services), m_wizard(wizard),
+      m_session(std::make_unique<PlanSession>(document, services, this))
+{
+    dateRow.fill(zeroDate());
+    const QString caption = kApplicationTitle + QStringLiteral(" Ver") + versionText();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    setFont(windowFont());
+
+    buildMenus();
+    auto* scroll = named(new QScrollArea(this), QStringLiteral("frmMainScroll"), caption);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Built inside the window from the start, so every control is measured once, in the window's
+    // font, rather than in the default font first and again when it joins the window.
+    m_client = named(new QWidget(scroll->viewport()), QStringLiteral("frmMainClient"), caption);
+    buildCalendarBand();
+    buildSubjectArea();
+    buildStatusBar();
+    m_client->resize(twipsToPixels(kFormWidth), fraSubject->geometry().bottom() + 1 + twipsToPixels(kMargin));
+    scroll->setWidget(m_client);
+    setCentralWidget(scroll);
+    subUnvisibleButton();
+    for (int r = 0; r < kWeekRows; ++r)
+        nameRow(r);
+    resize(placementPixels(WindowPlacement{}).size());
+
+    m_services.activation.setMainWindow(this);
+    m_services.activation.watch(this, [this] { Form_Activate(); });
+    // A plan put in place whole has a calendar of its own to show, and an opened one a file:
+    // 上書き保存 at once. A year chosen on the class page moves the calendar to it too.
+    connect(&m_document, &PlanDocument::replaced, this, [this] {
+        m_calendarShown = false;
+        applyMenuRule();
+    });
+    connect(&m_wizard, &Wizard::yearChosen, this, [this] { m_calendarShown = false; });
+}
+
+frmMain::~frmMain() = default;
+
+const Plan& frmMain::plan() const
+{
+    return m_document.plan();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void frmMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mnuMainBar"));
+    bar->setAccessibleName(QStringLiteral("メニュー バー"));
+    const auto menu = [&](const char* name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->setAccessibleName(withoutMnemonic(caption));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        return m;
+    };
+    const auto item = [&](QMenu* m, const char* name, const QString& caption, void (frmMain::*slot)()) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    const auto bar0 = [&](QMenu* m, const char* name) {
+        QAction* a = m->addSeparator();
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+
+    mnuFile = menu("mnuFile", QStringLiteral("ﾌｧｲﾙ(&F)"));
+    mnuFileNew = item(mnuFile, "mnuFileNew", QStringLiteral("新規作成(&N)"), &frmMain::mnuFileNew_Click);
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("開く(&O)..."), &frmMain::mnuFileOpen_Click);
+    mnuFileClose = item(mnuFile, "mnuFileClose", QStringLiteral("閉じる(&C)"), &frmMain::mnuFileClose_Click);
+    mnuFileBar0 = bar0(mnuFile, "mnuFileBar0");
+    mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("上書き保存(&S)"), &frmMain::mnuFileSave_Click);
+    mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("名前を付けて保存(&A)..."),
+                         &frmMain::mnuFileSaveAs_Click);
+    mnuFileBar1 = bar0(mnuFile, "mnuFileBar1");
+    mnuFilePageSetup = item(mnuFile, "mnuFilePageSetup", QStringLiteral("ﾍﾟｰｼﾞ設定(&U)..."),
+                            &frmMain::mnuFilePageSetup_Click);
+    mnuFilePrint = item(mnuFile, "mnuFilePrint", QStringLiteral("印刷(&P)..."), &frmMain::mnuFilePrint_Click);
+    mnuFileBar2 = bar0(mnuFile, "mnuFileBar2");
+    mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("終了(&X)"), &frmMain::mnuFileExit_Click);
+
+    mnuEdit = menu("mnuEdit", QStringLiteral("編集(&E)"));
+    mnuEditModifyScedule = item(mnuEdit, "mnuEditModifyScedule", QStringLiteral("計画を最初から変更"),
+                                &frmMain::mnuEditModifyScedule_Click);
+    mnuEditModifyHoliday = item(mnuEdit, "mnuEditModifyHoliday", QStringLiteral("休日の変更"),
+                                &frmMain::mnuEditModifyHoliday_Click);
+    mnuEditModifySpecial = item(mnuEdit, "mnuEditModifySpecial", QStringLiteral("特別な休日の変更"),
+                                &frmMain::mnuEditModifySpecial_Click);
+    mnuEditModifyTimeCredit = item(mnuEdit, "mnuEditModifyTimeCredit", QStringLiteral("週間時間表の変更"),
+                                   &frmMain::mnuEditModifyTimeCredit_Click);
+    mnuEditModifyWeek = item(mnuEdit, "mnuEditModifyWeek", QStringLiteral("週間時間割の変更"),
+                             &frmMain::mnuEditModifyWeek_Click);
+    mnuEditModifyYear = item(mnuEdit, "mnuEditModifyYear", QStringLiteral("年間授業計画の変更"),
+                             &frmMain::mnuEditModifyYear_Click);
+
+    mnuView = menu("mnuView", QStringLiteral("表示(&V)"));
+    mnuViewShowTimeTable =
+        item(mnuView, "mnuViewShowTimeTable", QStringLiteral("集計表"), &frmMain::mnuViewShowTimeTable_Click);
+    // Beyond the class's own plan: many classes' plan files side by side.
+    mnuViewSchoolSummary = item(mnuView, "mnuViewSchoolSummary", QStringLiteral("学校全体の集計..."),
+                                &frmMain::mnuViewSchoolSummary_Click);
+
+    mnuHelp = menu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    mnuHelpContents =
+        item(mnuHelp, "mnuHelpContents", QStringLiteral("ﾍﾙﾌﾟ"), &frmMain::mnuHelpContents_Click);
+}
+
+void frmMain::buildCalendarBand()
+{
+    fraCalenderMain =
+        named(new QFrame(m_client), QStringLiteral("fraCalenderMain"), QStringLiteral("カレンダー欄"));
+    fraCalenderMain->setFrameShape(QFrame::StyledPanel);
+
+    MonthView1 =
+        named(new MonthCalendar(fraCalenderMain), QStringLiteral("MonthView1"), QStringLiteral("カレンダー"));
+    MonthView1->setMonthColumns(kMonthsShown);
+    MonthView1->setToday(m_services.clock.today());
+    const QSize calendar = MonthView1->sizeHint();
+    const QRect band = twipsRect(kMargin, kMargin, kBandWidth, 0);
+    fraCalenderMain->setGeometry(band.x(), band.y(), band.width(), calendar.height() + 12);
+    MonthView1->setGeometry((band.width() - calendar.width()) / 2, 6, calendar.width(), calendar.height());
+
+    connect(MonthView1, &MonthCalendar::dateClicked, this,
+            [this](const QDate& date, int) { MonthView1_DateClick(date); });
+    connect(MonthView1, &MonthCalendar::clicked, this, &frmMain::MonthView1_Click);
+}
+
+void frmMain::buildSubjectArea()
+{
+    fraSubject = named(new SubjectFrame(m_client), QStringLiteral("fraSubject"), QStringLiteral("実績表"));
+    fraSubject->setFrameShape(QFrame::StyledPanel);
+    const QRect band = twipsRect(kMargin, 0, kBandWidth, kSubjectAreaHeight);
+    fraSubject->setGeometry(band.x(), fraCalenderMain->geometry().bottom() + 1 + twipsToPixels(kMargin),
+                            band.width(), band.height());
+    connect(fraSubject, &SubjectFrame::clicked, this, &frmMain::fraSubject_Click);
+
+    buildPalette();
+
+    const QString comment = QStringLiteral(
+        "実績の入力をします。上のカレンダから登録したい週を選択して、次に左の教科パレットから選んで下の実績表"
+        "を"
+        "クリックしてください。マウスを元に戻すときは教科パレット以外の場所をクリックしてください。");
+    lblMainComment = named(new QLabel(comment, fraSubject), QStringLiteral("lblMainComment"), comment);
+    lblMainComment->setWordWrap(true);
+    lblMainComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMainComment->setGeometry(twipsRect(kGridLeft, kCommentTop, kGridWidth, kCommentHeight));
+
+    // Beside the event box it speaks for, over the rows; shown only when there is something to say.
+    lblMainNote = named(new QLabel(fraSubject), QStringLiteral("lblMainNote"), kTypedTextNoteName);
+    lblMainNote->setWordWrap(true);
+    lblMainNote->setTextFormat(Qt::PlainText);
+    lblMainNote->setFrameShape(QFrame::Box);
+    lblMainNote->setMargin(3);
+    lblMainNote->setAutoFillBackground(true);
+    QPalette notePalette = lblMainNote->palette();
+    notePalette.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xDC));
+    notePalette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    lblMainNote->setPalette(notePalette);
+    lblMainNote->hide();
+
+    buildWeekRows();
+
+    const QString cancelHint = QStringLiteral("入力を取り消すときは同じ教科で実績表をクリックしてください");
+    lblMainCancel = named(new QLabel(cancelHint, fraSubject), QStringLiteral("lblMainCancel"), cancelHint);
+    lblMainCancel->setGeometry(
+        twipsRect(kPeriodLeft, kCancelHintTop, kGridLeft + kGridWidth - kPeriodLeft, kLabelHeight));
+}
+
+void frmMain::buildPalette()
+{
+    fraPalette = named(new QGroupBox(QStringLiteral("教科パレット"), fraSubject),
+                       QStringLiteral("fraPalette"), QStringLiteral("教科パレット"));
+    fraPalette->setGeometry(twipsRect(kPaletteLeft, kPaletteTop, kPaletteWidth, kPaletteHeight));
+    // Buttons for the largest palette; applyPalette gives them the subjects of the plan's catalogue.
+    for (int i = 0; i < int(cmdSubject.size()); ++i) {
+        auto* button = named(new QPushButton(fraPalette), QStringLiteral("cmdSubject_%1").arg(i), QString());
+        button->setProperty(kPaletteIndexProperty, i);
+        button->setAutoDefault(true); // Enter picks the subject, as Space does
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdSubject_Click(i); });
+        cmdSubject[std::size_t(i)] = button;
+    }
+    applyPalette();
+}
+
+void frmMain::applyPalette()
+{
+    const Catalogue& catalogue = plan().catalogue();
+    // The catalogue's subjects less those the standard gives the class's grade no hours for. A
+    // subject left out keeps its button, hidden: a day that holds it still shows its picture.
+    const QString offered = offeredInitials(plan().intYear, plan().intGrade, catalogue.initials());
+    const QString key = catalogue.initials() + u'/' + offered;
+    if (m_paletteKey == key)
+        return;
+    m_paletteKey = key;
+    const int count = int(catalogue.subjects.size());
+    // Sixteen subjects keep their two columns of eight; a longer palette closes its rows up to fit
+    // the same frame.
+    const int rows = (int(offered.size()) + 1) / 2;
+    const int step = rows <= 8 ? kSubjectRowStep : (kPaletteHeight - kSubjectRowTop - 60) / rows;
+    const int height = rows <= 8 ? kSubjectButtonHeight : step - 40;
+    int slot = 0;
+    for (int i = 0; i < int(cmdSubject.size()); ++i) {
+        QPushButton* button = cmdSubject[std::size_t(i)];
+        if (i >= count) {
+            button->hide();
+            continue;
+        }
+        const Subject& subject = catalogue.subjects[std::size_t(i)];
+        const QString caption = QString::fromUtf16(subject.name);
+        button->setText(caption);
+        button->setAccessibleName(caption);
+        // A name longer than the sixteen subjects' ("外国語活動") gets a smaller font to fit its button.
+        QFont font = fraPalette->font();
+        const int room = twipsToPixels(kSubjectButtonWidth) - 8;
+        while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        button->setFont(font);
+        // The picture travels with the button, for the period buttons and the pointer; it shows
+        // only its caption itself. It is drawn when first stamped or picked.
+        button->setProperty(kPictureProperty, pictureIndexOf(QChar(subject.initial)));
+        if (!offered.contains(QChar(subject.initial))) {
+            button->hide();
+            // A subject picked before the grade changed is not stamped any more.
+            if (fraSubject->tag() == caption)
+                fraSubject_Click();
+            continue;
+        }
+        // Offered subjects in palette order, left and right in turn, row by row.
+        button->setGeometry(twipsRect(kSubjectColumnLeft[slot % 2], kSubjectRowTop + (slot / 2) * step,
+                                      kSubjectButtonWidth, height));
+        ++slot;
+        button->show();
+    }
+}
+
+void frmMain::buildWeekRows()
+{
+    Label7 = named(
+        new ColumnHeading(QStringLiteral("０　　　　　１　　　　　２　　　　　３　　　　　４　　　　　５　"
+                                         "　　　　６　　　　　　行　　　事　　　　　　登録・取消"),
+                          fraSubject),
+        QStringLiteral("Label7"), QStringLiteral("時限 0 から 6、行事、登録・取消"));
+    const QRect heading = twipsRect(kGridLeft, kHeadingTop, kHeadingWidth, kHeadingHeight);
+    Label7->setGeometry(heading);
+    {
+        QList<int> centres;
+        const auto centreOf = [&](double left, double width) {
+            return twipsToPixels(left + width / 2) - heading.x();
+        };
+        for (int j = 0; j < kPeriodCount; ++j)
+            centres << centreOf(kPeriodLeft + j * kCellStep, kCellSize);
+        centres << centreOf(kEventLeft, kEventWidth * 2 / 3.0)
+                << centreOf(kEventLeft + kEventWidth / 3.0, kEventWidth * 2 / 3.0);
+        centres << centreOf(kCommandLeft, kCellSize);
+        Label7->setColumnCentres(centres);
+    }
+
+    const std::array<std::array<PeriodButton*, kPeriodCount>*, kWeekRows> periods = {
+        &cmdMon, &cmdTue, &cmdWed, &cmdThu, &cmdFri, &cmdSat};
+    const std::array<const char*, kWeekRows> periodNames = {"cmdMon", "cmdTue", "cmdWed",
+                                                            "cmdThu", "cmdFri", "cmdSat"};
+    const std::array<void (frmMain::*)(int), kWeekRows> periodSlots = {
+        &frmMain::cmdMon_Click, &frmMain::cmdTue_Click, &frmMain::cmdWed_Click,
+        &frmMain::cmdThu_Click, &frmMain::cmdFri_Click, &frmMain::cmdSat_Click};
+    const std::array<QComboBox**, kWeekRows> combos = {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6};
+    const std::array<QPushButton**, kWeekRows> commands = {&Command1, &Command2, &Command3,
+                                                           &Command4, &Command5, &Command6};
+    const std::array<void (frmMain::*)(), kWeekRows> commandSlots = {
+        &frmMain::Command1_Click, &frmMain::Command2_Click, &frmMain::Command3_Click,
+        &frmMain::Command4_Click, &frmMain::Command5_Click, &frmMain::Command6_Click};
+
+    for (int r = 0; r < kWeekRows; ++r) {
+        const int top = kRowTop + r * kCellStep;
+        Row& row = m_rows[std::size_t(r)];
+
+        row.label = named(new QLabel(QStringLiteral("Ｘ/Ｘ（%1）").arg(kRowWeekdays.at(r)), fraSubject),
+                          QStringLiteral("Label2_%1").arg(r), QString());
+        row.label->setGeometry(
+            twipsRect(kLabelLeft, top + (kCellSize - kLabelHeight) / 2, kLabelWidth, kLabelHeight));
+        row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.label->clear();
+        Label2[std::size_t(r)] = row.label;
+
+        row.periods = periods[std::size_t(r)];
+        for (int j = 0; j < kPeriodCount; ++j) {
+            auto* button = new PeriodButton(fraSubject);
+            button->setObjectName(
+                QStringLiteral("%1_%2").arg(QLatin1String(periodNames[std::size_t(r)])).arg(j));
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            button->setIconSize(QSize(kPeriodIconPixels, kPeriodIconPixels));
+            button->setFocusPolicy(Qt::StrongFocus);
+            button->setGeometry(twipsRect(kPeriodLeft + j * kCellStep, top, kCellSize, kCellSize));
+            const auto slot = periodSlots[std::size_t(r)];
+            connect(button, &QToolButton::clicked, this, [this, slot, j] { (this->*slot)(j); });
+            keepReadableWhenLocked(button);
+            button->installEventFilter(this); // Enter presses it
+            (*row.periods)[std::size_t(j)] = button;
+        }
+
+        auto* box = new QComboBox(fraSubject);
+        box->setObjectName(QStringLiteral("Combo%1").arg(r + 1));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItems(schoolEvents());
+        box->setMaxVisibleItems(schoolEvents().size());
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+        box->lineEdit()->setMaxLength(kMaxEventLength);
+        box->setGeometry(
+            twipsRect(kEventLeft, top + (kCellSize - kEventHeight) / 2, kEventWidth, kEventHeight));
+        connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString& text) {
+            const QString clean = oneLineEvent(text);
+            if (clean == text)
+                return;
+            QLineEdit* edit = box->lineEdit();
+            const int cursor = oneLineEvent(text.left(edit->cursorPosition())).size();
+            edit->setText(clean);
+            edit->setCursorPosition(cursor);
+        });
+        keepReadableWhenLocked(box);
+        auto* guard = new TypedTextGuard(box->lineEdit(), lblMainNote);
+        connect(guard, &TypedTextGuard::noteShown, this, &frmMain::placeNote);
+        *combos[std::size_t(r)] = box;
+        row.event = box;
+        row.eventLabel = addScreenReaderLabel(box, QString());
+
+        auto* command = new QPushButton(kRegister, fraSubject);
+        command->setObjectName(QStringLiteral("Command%1").arg(r + 1));
+        command->setGeometry(twipsRect(kCommandLeft, top, kCellSize, kCellSize));
+        command->setAutoDefault(true); // Enter presses it, as on the wizard's pages
+        connect(command, &QPushButton::clicked, this, commandSlots[std::size_t(r)]);
+        *commands[std::size_t(r)] = command;
+        row.command = command;
+    }
+}
+
+void frmMain::buildStatusBar()
+{
+    sbStatusBar =
+        named(new QStatusBar(this), QStringLiteral("sbStatusBar"), QStringLiteral("ステータスバー"));
+    sbStatusBar->setSizeGripEnabled(false);
+    setStatusBar(sbStatusBar);
+    const std::array<QString, 3> names = {QStringLiteral("ｽﾃｰﾀｽ"), QStringLiteral("日付"),
+                                          QStringLiteral("時刻")};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel =
+            named(new QLabel(sbStatusBar), QStringLiteral("sbStatusBar_%1").arg(i), names[std::size_t(i)]);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setContentsMargins(4, 0, 4, 0);
+        sbPanels[std::size_t(i)] = panel;
+    }
+    sbPanels[0]->setText(QStringLiteral("ｽﾃｰﾀｽ"));
+    sbStatusBar->addWidget(sbPanels[0], 1);
+    sbStatusBar->addPermanentWidget(sbPanels[1]);
+    sbStatusBar->addPermanentWidget(sbPanels[2]);
+    updateClockPanels();
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("sbClockTimer"));
+    connect(m_clockTimer, &QTimer::timeout, this, &frmMain::updateClockPanels);
+    m_clockTimer->start(kClockTick);
+}
+
+void frmMain::updateClockPanels()
+{
+    const QDateTime now = m_services.clock.now();
+    sbPanels[1]->setText(now.date().toString(QStringLiteral("yyyy/MM/dd")));
+    sbPanels[2]->setText(now.time().toString(QStringLiteral("H:mm")));
+}

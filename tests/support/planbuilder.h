@@ -1,0 +1,72 @@
+// The one way the tests build a plan: a class of a school year with the holiday rules the holiday
+// rules page derives from its day boxes (the initial boxes unless a test gives others), the grade's
+// suggested period lengths, and whatever timetable, days off and recorded days a test adds.
+#pragma once
+
+#include "calendar/nationalholidays.h"
+#include "core/plan.h"
+#include "printto.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+inline const QString kE = QString(QChar(0x3000)); // an empty period
+
+class PlanBuilder {
+public:
+    // Grade 3 of school year 2001, class 2 of 山田花子, the second and fourth Saturdays off.
+    explicit PlanBuilder(int year = 2001, int grade = 3);
+
+    PlanBuilder& classOf(const QString& strClass, const QString& strTeacher);
+    // The holiday rules page's day boxes and Saturday rule; the rules are derived as the page does.
+    PlanBuilder& holidayRules(const HolidayBoxes& boxes, SaturdayRule rule);
+    PlanBuilder& saturdays(SaturdayRule rule);
+    // Monday … Saturday, seven initials each.
+    PlanBuilder& timetable(const std::array<QString, 6>& subjects);
+    // A day off picked on the calendar (entries from 14 on).
+    PlanBuilder& dayOff(const QDate& date);
+    // A registered day, or with `cancelled` one whose registration was withdrawn.
+    PlanBuilder& day(const QDate& date, const QString& subjects, const QString& comment = {},
+                     bool cancelled = false);
+    // The weekly timetable's subjects registered on every school day from `first` to `last`.
+    PlanBuilder& registerTimetable(const QDate& first, const QDate& last);
+
+    Plan build();
+
+private:
+    Plan m_plan;
+    HolidayBoxes m_boxes;
+    SaturdayRule m_rule = SaturdayRule::SecondAndFourthOff;
+};
+
+// Class 1 of 山田 花子 with no Saturday off by rule: the plans of the plan file's and mirte-cli's tests.
+Plan plainPlan(int year, int grade);
+
+// The weekly timetable of timetablePlan, Monday to Saturday.
+inline const std::array<QString, 6> kTimetable = {
+    QStringLiteral("　国社理音体　"), QStringLiteral("　国算音図図　"), QStringLiteral("　国算理体道　"),
+    QStringLiteral("　国社算音学　"), QStringLiteral("　国算社体総　"), QStringLiteral("　国算　　　　"),
+};
+// Grade 3, class 2 of 山田 花子, with the vacations 1–5 April, 21 July – 31 August, 25 December –
+// 7 January and 25–31 March, the second and fourth Saturdays off and the timetable kTimetable: the
+// plan of the main window's tests.
+Plan timetablePlan(int year);
+
+// A copy of a plan, every day record included: a test edits it and hands it to a document.
+Plan copyOf(const Plan& plan);
+
+// A day registered in a plan (withdrawn when `cancelled`): the record in the list of recorded days.
+RivoDayTime& addDay(Plan& plan, const QDate& date, const QString& subjects, const QString& comment = {},
+                    bool cancelled = false);
+// Subjects of Monday … Saturday, seven initials each.
+void setTimetable(Plan& plan, const std::array<QString, 6>& subjects);
+// The weekly timetable's subjects registered on every school day from `first` to `last`.
+void registerTimetable(Plan& plan, const QDate& first, const QDate& last);
+// The weekly timetable's day of a weekday, 1 = Monday … 6 = Saturday.
+RivoDayTime& timetableDay(Plan& plan, int weekName);
+const RivoDayTime& timetableDay(const Plan& plan, int weekName);
+// The record of a date in the list of recorded days, or none.
+const RivoDayTime* recordOf(const Plan& plan, const QDate& date);
+// Every record of the list after its head.
+int recordCount(const Plan& plan);
