@@ -5,6 +5,7 @@
 #include "calendar/schoolday.h"
 #include "core/mirteerror.h"
 #include "core/subjects.h"
+#include "planfile/codepage.h"
 #include "planfile/planfile.h"
 #include "planfile/planformat.h"
 #include "planfile/planreader.h"
@@ -14,16 +15,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -68,8 +69,7 @@ AppState richPlan()
 
 QStringList linesOf(const QByteArray& bytes)
 {
-    QStringDecoder decoder(kPlanCodePage);
-    QStringList lines = QString(decoder.decode(bytes)).split(u"\r\n"_s);
+    QStringList lines = decodeCodePage(bytes).value().split(u"\r\n"_s);
     EXPECT_TRUE(lines.last().isEmpty()) << "the last line ends with CR LF";
     lines.removeLast();
     return lines;
@@ -126,8 +126,7 @@ void expectSamePlan(const AppState& a, const AppState& b)
 
 QByteArray cp932(const QString& text)
 {
-    QStringEncoder encoder(kPlanCodePage);
-    return encoder.encode(text);
+    return encodeCodePage(text).value();
 }
 
 QByteArray joinLines(const QList<QByteArray>& lines)
@@ -855,6 +854,9 @@ TEST_F(PlanFileOnDisk, FailedWriteIsAnErrorAndLeavesNoFile)
 // files this process writes gives exactly that.
 TEST_F(PlanFileOnDisk, ShortWriteSaysTheDiskIsFullAndKeepsThePreviousFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the size of the files a process writes";
+#else
     AppState plan = richPlan();
     plan.strFileName = path(u"plan.rv"_s);
     writeFile(plan.strFileName, "previous contents");
@@ -879,11 +881,15 @@ TEST_F(PlanFileOnDisk, ShortWriteSaysTheDiskIsFullAndKeepsThePreviousFile)
     EXPECT_FALSE(hasLatinLetters(message)) << message.toStdString();
     EXPECT_EQ(readFile(plan.strFileName), QByteArray("previous contents"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"plan.rv"_s}) << "no temporary left";
+#endif
 }
 
 // A named pipe would block the reader until someone writes into it; a folder or a device is no plan.
 TEST_F(PlanFileOnDisk, AnythingButARegularFileIsRefusedWithoutWaiting)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes or devices among its files";
+#else
     const QString fifo = path(u"pipe.rv"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& file : {fifo, m_dir.path(), u"/dev/zero"_s}) {
@@ -907,6 +913,7 @@ TEST_F(PlanFileOnDisk, AnythingButARegularFileIsRefusedWithoutWaiting)
         EXPECT_FALSE(hasLatinLetters(message)) << message.toStdString();
         EXPECT_EQ(open.intYear, 2001) << "the open plan stays";
     }
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "reports/frmschoolsummary.h"
 #include "reports/schoolsummarysheet.h"
 
+#include "planfile/codepage.h"
 #include "planfile/planwriter.h"
 #include "platform/grid.h"
 #include "reportsfixture.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -199,10 +199,9 @@ TEST_F(SchoolSummaryWindow, SavesCsvInTheChosenEncoding)
     t.dialogs.answerSaveFile(m_dir.filePath(u"sjis.csv"_s));
     click("cmdSummarySaveCsv");
     const QByteArray sjis = contentOf(m_dir.filePath(u"sjis.csv"_s));
-    QStringDecoder decoder("Shift_JIS");
-    const QString decoded = decoder.decode(sjis);
-    EXPECT_FALSE(decoder.hasError());
-    EXPECT_EQ(decoded, QString::fromUtf8(utf8.mid(3)));
+    const std::optional<QString> decoded = decodeCodePage(sjis);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(*decoded, QString::fromUtf8(utf8.mid(3)));
 
     // Cancelled: nothing written, nothing said.
     t.dialogs.answerSaveFile(QString());
