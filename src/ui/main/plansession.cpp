@@ -33,7 +33,9 @@ PlanSession::~PlanSession() = default;
 
 QString PlanSession::defaultRecoveryFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+    // The machine's own data folder: %LOCALAPPDATA% on Windows, not the roaming profile a school network
+    // may copy at every logon; elsewhere it is the same folder as AppDataLocation.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
         .filePath(QStringLiteral("recovery"));
 }
 
