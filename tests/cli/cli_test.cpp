@@ -14,7 +14,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -415,6 +417,9 @@ TEST_F(Cli, BadFileIsReportedWithItsLine)
 // A named pipe would block the reader until something writes to it; a folder or a device is no plan.
 TEST_F(Cli, AnythingButARegularFileIsRefusedAtOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes or devices among its files";
+#else
     const QString fifo = m_dir.filePath(u"pipe.rv"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& path : {fifo, m_dir.path(), u"/dev/zero"_s}) {
@@ -423,6 +428,7 @@ TEST_F(Cli, AnythingButARegularFileIsRefusedAtOnce)
         EXPECT_TRUE(r.err.startsWith(path + u": "_s) && r.err.contains(u"計画ファイルではありません"_s))
             << r.err.toStdString();
     }
+#endif
 }
 
 TEST_F(Cli, UsageErrorsExitWithTwo)
