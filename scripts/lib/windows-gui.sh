@@ -1,0 +1,113 @@
+# The window program under Wine, driven by keyboard alone as a teacher would: the start page and the
+# class page of the wizard, the main window with a plan, 上書き保存, and the annual sheet printed to PDF.
+# Screenshots go to build-windows/results/gui/. Part of scripts/lib/windows-test.sh.
+# shellcheck shell=bash
+
+say "the window program under Wine (screenshots in ${RESULTS#"$MIRTE_ROOT"/}/gui)"
+gui=$RESULTS/gui
+mkdir -p "$gui"
+gui_pid=
+
+gui_start() { # args...: mirte.exe with these arguments, in the background
+  "$wine_run" "$WIN_BUILD/bin/mirte.exe" "$@" >"$gui/program.log" 2>&1 &
+  gui_pid=$!
+}
+gui_stop() {
+  if [ -n "$gui_pid" ] && kill -0 "$gui_pid" 2>/dev/null; then
+    kill "$gui_pid" 2>/dev/null || true
+    wait "$gui_pid" 2>/dev/null || true
+  fi
+  gui_pid=
+}
+wait_window() { # title [seconds]: waits for a window whose name begins with the title
+  local title=$1 seconds=${2:-60} i
+  for ((i = 0; i < seconds * 4; i++)); do
+    if xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1; then
+      sleep 1 # let it paint
+      return 0
+    fi
+    sleep 0.25
+  done
+  return 1
+}
+shot() { # name
+  import -window root -display "$DISPLAY" "$gui/$1.png"
+  echo "screenshot: ${gui#"$MIRTE_ROOT"/}/$1.png"
+}
+keys() {
+  xdotool key --delay 150 "$@"
+  sleep 1
+}
+
+# A start with nothing to restore: the recovery folder of earlier runs goes.
+rm -rf "$WINEPREFIX/drive_c/users/$USER/AppData/Local/ミルテ/recovery"
+
+# The start page, then the class page.
+gui_start
+if wait_window "学級計画・授業計画ウィザード"; then
+  shot 01-start-page
+  keys Return
+  shot 02-wizard-class-page
+else
+  shot 01-start-failed
+  fail "the window program showed no start page"
+fi
+gui_stop
+
+# A plan opened from the command line (as Explorer opens a .rv), saved and printed.
+cp "$MIRTE_ROOT/examples/sample.rv" "$gui/plan.rv"
+touch -d '2001-01-01' "$gui/plan.rv"
+gui_start "$(winepath -w "$gui/plan.rv")"
+if wait_window "ミルテ Ver"; then
+  shot 03-main-window
+  keys alt+f s
+  if [ "$(stat -c %Y "$gui/plan.rv")" -gt "$(date -d '2001-01-02' +%s)" ] && cmp -s "$gui/plan.rv" "$MIRTE_ROOT/examples/sample.rv"; then
+    echo "上書き保存: written again, byte for byte the file it was read from"
+  else
+    fail "上書き保存 under Wine did not write the plan back as it was read"
+  fi
+  keys alt+f p
+  if wait_window "印刷する表を選んでください" 20; then
+    shot 04-print-window
+    keys Return
+    # Without a printer under Wine, the teacher is asked for the PDF file.
+    if wait_window "PDF ファイルに印刷" 20; then
+      shot 05-pdf-file-dialog
+      keys ctrl+a
+      xdotool type --delay 50 "$(winepath -w "$gui/year.pdf")"
+      keys Return
+      for _ in $(seq 60); do
+        [ -s "$gui/year.pdf" ] && break
+        sleep 0.5
+      done
+    fi
+  fi
+  if [ -s "$gui/year.pdf" ]; then
+    sleep 2
+    pdftoppm -r 60 -png -singlefile "$gui/year.pdf" "$gui/06-annual-sheet"
+    echo "printed: ${gui#"$MIRTE_ROOT"/}/year.pdf; fonts: $(pdffonts "$gui/year.pdf" | awk 'NR > 2 { print $1 }' | sort -u | tr '\n' ' ')"
+  else
+    shot 05-print-failed
+    fail "the annual sheet was not printed to PDF from the window program"
+  fi
+  keys Escape alt+f x
+  for _ in $(seq 40); do
+    kill -0 "$gui_pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  if kill -0 "$gui_pid" 2>/dev/null; then
+    shot 07-exit-failed
+    fail "the window program did not end on 終了"
+  fi
+else
+  shot 03-main-failed
+  fail "the window program showed no main window for a plan"
+fi
+gui_stop
+
+# The window's placement, kept in the registry under the program's name.
+if "$wine_run" reg query 'HKCU\Software\ミルテ\ミルテ\Settings' 2>/dev/null | tr -d '\r' | grep -q MainLeft; then
+  echo "placement: HKEY_CURRENT_USER\\Software\\ミルテ\\ミルテ\\Settings holds MainLeft, MainTop, MainWidth, MainHeight"
+else
+  fail "the window's placement is not in the registry"
+fi
