@@ -1,6 +1,7 @@
 #include "planfile/planfile.h"
 
 #include "core/mirteerror.h"
+#include "planfile/fileerror.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -17,29 +17,6 @@ namespace {
 // Far above any plan (3001 lines of a few dozen characters); keeps a wrong file from being read
 // into memory whole.
 constexpr qint64 kMaxPlanFileBytes = 16 * 1024 * 1024;
-
-// Why a file operation failed, in the teacher's words: Qt's own error texts are English. `error` is
-// the errno the failed call left, 0 when it left none.
-QString reasonOf(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return u"ディスクの空きが足りません"_s;
-    case EACCES:
-    case EPERM: return u"権限がありません"_s;
-    case EROFS: return u"読み取り専用の場所です"_s;
-    case ENOENT:
-    case ENOTDIR: return u"フォルダーかファイルが見つかりません"_s;
-    case EISDIR: return u"同じ名前のフォルダーがあります"_s;
-    case ENAMETOOLONG: return u"ファイル名が長すぎます"_s;
-    case EIO: return u"ディスクの読み書きに失敗しました"_s;
-    case EBUSY:
-    case ETXTBSY: return u"ファイルが使用中です"_s;
-    default:
-        return error == 0 ? u"原因はわかりません"_s : u"原因はわかりません（エラー番号 %1）"_s.arg(error);
-    }
-}
 
 // What keeps a plan from being saved at `path` before anything is written, when it can be seen.
 QString obstacleTo(const QString& path)
@@ -63,13 +40,13 @@ QByteArray readPlanBytes(const QString& path)
                             info.isDir() ? u"フォルダーです。計画ファイルではありません。"_s
                                          : u"通常のファイルではありません。計画ファイルではありません。"_s);
     QFile file(path);
-    errno = 0;
+    clearFileError();
     if (!file.open(QIODevice::ReadOnly))
-        throw PlanFileError(path, 0, u"ファイルを開けません（%1）。"_s.arg(reasonOf(errno)));
-    errno = 0;
+        throw PlanFileError(path, 0, u"ファイルを開けません（%1）。"_s.arg(fileErrorReason(lastFileError())));
+    clearFileError();
     const QByteArray bytes = file.read(kMaxPlanFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw PlanFileError(path, 0, u"ファイルを読めません（%1）。"_s.arg(reasonOf(errno)));
+        throw PlanFileError(path, 0, u"ファイルを読めません（%1）。"_s.arg(fileErrorReason(lastFileError())));
     if (bytes.size() > kMaxPlanFileBytes)
         throw PlanFileError(path, 0, u"ファイルが大きすぎます。計画ファイルではありません。"_s);
     return bytes;
@@ -109,24 +86,25 @@ SaveResult SavePlanFile(const AppState& state)
     if (const QString obstacle = obstacleTo(path); !obstacle.isEmpty())
         throw PlanFileError(path, 0, u"ファイルに書き込めません（%1）。"_s.arg(obstacle));
     QSaveFile file(path);
-    errno = 0;
+    clearFileError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw PlanFileError(path, 0, u"ファイルに書き込めません（%1）。"_s.arg(reasonOf(errno)));
-    errno = 0;
+        throw PlanFileError(path, 0,
+                            u"ファイルに書き込めません（%1）。"_s.arg(fileErrorReason(lastFileError())));
+    clearFileError();
     const qint64 written = file.write(bytes);
-    const int writeError = errno;
+    const int writeError = lastFileError();
     if (written != bytes.size() || !file.flush()) {
         file.cancelWriting();
         // Fewer bytes than asked for is what a full disk (or a quota) gives.
-        const QString reason =
-            written >= 0 && written < bytes.size() ? reasonOf(ENOSPC) : reasonOf(writeError);
+        const QString reason = written >= 0 && written < bytes.size() ? fileErrorReason(diskFullFileError())
+                                                                      : fileErrorReason(writeError);
         throw PlanFileError(
             path, 0, u"ファイルに書き込めません（%1）。前のファイルはそのまま残っています。"_s.arg(reason));
     }
-    errno = 0;
+    clearFileError();
     if (!file.commit())
-        throw PlanFileError(
-            path, 0,
-            u"ファイルを保存できません（%1）。前のファイルはそのまま残っています。"_s.arg(reasonOf(errno)));
+        throw PlanFileError(path, 0,
+                            u"ファイルを保存できません（%1）。前のファイルはそのまま残っています。"_s.arg(
+                                fileErrorReason(lastFileError())));
     return SaveResult::Saved;
 }
