@@ -14,6 +14,7 @@
 #include "totals/weektotals.h"
 #include "totals/yeartotals.h"
 
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
@@ -137,6 +138,33 @@ void BM_SaveAndLoadPlanFile3001Lines(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SaveAndLoadPlanFile3001Lines)->Unit(benchmark::kMicrosecond);
+
+// 上書き保存 of a full year, as it is now: written whole, flushed to the disk, renamed, the folder
+// flushed (Arg 1); and written as it was before the flushes were checked and the folder flushed,
+// QSaveFile alone (Arg 0), for what the flushes cost. On the disk of the temporary folder.
+void BM_SaveFullYear(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    AppState plan = fullYear();
+    plan.strFileName = dir.filePath(u"year.rv"_s);
+    const bool flushed = state.range(0) != 0;
+    const QByteArray bytes = serializePlan(plan);
+    for (auto _ : state) {
+        if (flushed) {
+            SavePlanFile(plan);
+        } else {
+            benchmark::DoNotOptimize(serializePlan(plan));
+            QSaveFile file(plan.strFileName);
+            file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            file.write(bytes);
+            file.flush();
+            file.commit();
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.SetLabel(flushed ? "flushed, folder flushed" : "QSaveFile alone");
+}
+BENCHMARK(BM_SaveFullYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TallyFullYear(benchmark::State& state)
 {

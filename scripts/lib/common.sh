@@ -11,7 +11,8 @@ MIRTE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont poppler-utils python3
   libxcb1-dev xvfb hyperfine time
-  dpkg-dev file
+  dbus-daemon at-spi2-core python3-pyatspi
+  dpkg-dev file strace
   clang libclang-rt-14-dev
 )
 

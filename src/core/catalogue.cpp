@@ -8,7 +8,7 @@ using F = Field;
 namespace {
 
 const Subject kGaikokugo = {u"外国語", u'外', F::gaikokugo};
-const Subject kGaikokugokatsudou = {u"外国語活動", u'英', F::gaikokugokatsudou};
+const Subject kGaikokugokatsudou = {u"外国語活動", u'英', F::gaikokugokatsudou, u"外活"};
 
 // The basic palette with later subjects put in after a given initial.
 std::vector<Subject> paletteWith(std::initializer_list<std::pair<char16_t, Subject>> after)
@@ -63,6 +63,8 @@ std::vector<Catalogue> makeCatalogues()
     from2011.planRows = with(kBasicPlanRows, {{F::doutoku, F::gaikokugokatsudou}});
     from2011.laterFields = {F::gaikokugokatsudou};
     from2011.showsStandard = true;
+    from2011.palettesFollowGrade = true;
+    from2011.titlesNameYear = true;
 
     // From 2020 (2017 course): 外国語 an academic subject in grades 5 and 6, 外国語活動 in 3 and 4.
     Catalogue from2020;
@@ -73,6 +75,8 @@ std::vector<Catalogue> makeCatalogues()
     from2020.planRows = with(kBasicPlanRows, {{F::taiiku, F::gaikokugo}, {F::doutoku, F::gaikokugokatsudou}});
     from2020.laterFields = {F::gaikokugo, F::gaikokugokatsudou};
     from2020.showsStandard = true;
+    from2020.palettesFollowGrade = true;
+    from2020.titlesNameYear = true;
 
     return {basic, from2011, from2020};
 }
@@ -125,6 +129,14 @@ QString Catalogue::SubjectInitial(const QString& displayName) const
         if (displayName == QString::fromUtf16(s.name))
             return QString(QChar(s.initial));
     return {};
+}
+
+QString Catalogue::shortName(const QString& displayName) const
+{
+    for (const Subject& s : subjects)
+        if (s.shortName && displayName == QString::fromUtf16(s.name))
+            return QString::fromUtf16(s.shortName);
+    return displayName;
 }
 
 bool Catalogue::has(Field field) const

@@ -25,6 +25,11 @@ struct Catalogue {
     // Whether the annual plan page and the tally window set the plan beside the national standard
     // hours. Plans with the basic catalogue keep those windows as they always were.
     bool showsStandard = false;
+    // Whether the palettes leave out, for a class's grade, the subjects the standard gives that grade
+    // no hours for (core/gradepalette.h). Plans with the basic catalogue offer every subject.
+    bool palettesFollowGrade = false;
+    // Whether the annual sheet and the weekly timetable poster name the school year in their titles.
+    bool titlesNameYear = false;
 
     // All palette initials in index order.
     QString initials() const;
@@ -36,6 +41,8 @@ struct Catalogue {
     QString subjectName(QChar initial) const;
     // Initial of a display name of the palette; "　" for the empty text; empty for anything else.
     QString SubjectInitial(const QString& displayName) const;
+    // The short form of a palette name for a narrow cell ("外国語活動" → "外活"); any other text as it is.
+    QString shortName(const QString& displayName) const;
     // Whether the catalogue has the field (every field of the basic record, and its later ones).
     bool has(Field field) const;
     // Whether the text holds an initial that only this catalogue's later subjects have.

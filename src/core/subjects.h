@@ -18,6 +18,8 @@ struct Subject {
     const char16_t* name;
     char16_t initial;
     Field field;
+    // The short form teachers write where a cell has no room for the name; none when the name is short.
+    const char16_t* shortName = nullptr;
 };
 
 // Canonical order; the spare time 予 has no entry of its own.

@@ -46,7 +46,13 @@ bool splitAtControls(const Unit* data, qsizetype size, Run run, Control control)
 
 std::optional<QString> decodeCodePage(QByteArrayView bytes)
 {
-    QStringDecoder decoder(kPlanCodePage, QStringDecoder::Flag::Stateless);
+    // Opening the code page's table costs more than decoding a line with it, and a plan is read
+    // line by line: each thread keeps a decoder, made anew only after it met an error (which it
+    // would go on reporting). Stateless, it keeps no part of a character from one text to the next.
+    thread_local std::optional<QStringDecoder> kept;
+    if (!kept || kept->hasError())
+        kept.emplace(kPlanCodePage, QStringDecoder::Flag::Stateless);
+    QStringDecoder& decoder = *kept;
     if (!decoder.isValid())
         noTable();
     QString text;

@@ -1,14 +1,14 @@
 #include "planfile/planfile.h"
 
 #include "core/mirteerror.h"
-#include "planfile/fileerror.h"
+#include "planfile/nativefile.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
+#include "planfile/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -31,25 +31,36 @@ QString obstacleTo(const QString& path)
     return {};
 }
 
+QString notRegularMessage(bool folder)
+{
+    return folder ? u"フォルダーです。計画ファイルではありません。"_s
+                  : u"通常のファイルではありません。計画ファイルではありません。"_s;
+}
+
+// Reads an open file whole; `shown` names it in messages.
+QByteArray readOpenFile(QFile& file, const QString& shown)
+{
+    clearFileError();
+    const QByteArray bytes = file.read(kMaxPlanFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw PlanFileError(shown, 0,
+                            u"ファイルを読めません（%1）。"_s.arg(fileErrorReason(lastFileError())));
+    if (bytes.size() > kMaxPlanFileBytes)
+        throw PlanFileError(shown, 0, u"ファイルが大きすぎます。計画ファイルではありません。"_s);
+    return bytes;
+}
+
 QByteArray readPlanBytes(const QString& path)
 {
     // A named pipe or a device would block or never end; a plan file is always a regular file.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        throw PlanFileError(path, 0,
-                            info.isDir() ? u"フォルダーです。計画ファイルではありません。"_s
-                                         : u"通常のファイルではありません。計画ファイルではありません。"_s);
+        throw PlanFileError(path, 0, notRegularMessage(info.isDir()));
     QFile file(path);
     clearFileError();
     if (!file.open(QIODevice::ReadOnly))
         throw PlanFileError(path, 0, u"ファイルを開けません（%1）。"_s.arg(fileErrorReason(lastFileError())));
-    clearFileError();
-    const QByteArray bytes = file.read(kMaxPlanFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw PlanFileError(path, 0, u"ファイルを読めません（%1）。"_s.arg(fileErrorReason(lastFileError())));
-    if (bytes.size() > kMaxPlanFileBytes)
-        throw PlanFileError(path, 0, u"ファイルが大きすぎます。計画ファイルではありません。"_s);
-    return bytes;
+    return readOpenFile(file, path);
 }
 
 } // namespace
@@ -72,6 +83,24 @@ void LoadPlanFile(AppState& state, const QString& path)
     state.strFileName = path;
 }
 
+void LoadPlanFile(AppState& state, const QByteArray& nativeName, const QString& shownName)
+{
+    QFile file;
+    const NativeOpen opened = openForReading(file, nativeName);
+    switch (opened.kind) {
+    case NativeOpen::Kind::File: break;
+    case NativeOpen::Kind::Folder:
+    case NativeOpen::Kind::Other:
+        throw PlanFileError(shownName, 0, notRegularMessage(opened.kind == NativeOpen::Kind::Folder));
+    case NativeOpen::Kind::Failed:
+        throw PlanFileError(shownName, 0,
+                            u"ファイルを開けません（%1）。"_s.arg(fileErrorReason(opened.error)));
+    }
+    AppState plan = readPlan(readOpenFile(file, shownName), shownName);
+    replacePlan(state, std::move(plan));
+    state.strFileName.clear();
+}
+
 SaveResult SavePlanFile(const AppState& state)
 {
     if (state.strFileName.isEmpty() || state.intYear == 0)
@@ -80,31 +109,25 @@ SaveResult SavePlanFile(const AppState& state)
     // Everything is checked and encoded before the file is touched.
     const QByteArray bytes = serializePlan(state);
 
-    // Unbuffered, so that a full disk fails the write itself: Qt 6.4's commit() can report success
-    // after its own flush failed, which would leave an empty plan file behind.
     const QString& path = state.strFileName;
     if (const QString obstacle = obstacleTo(path); !obstacle.isEmpty())
         throw PlanFileError(path, 0, u"ファイルに書き込めません（%1）。"_s.arg(obstacle));
-    QSaveFile file(path);
-    clearFileError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw PlanFileError(path, 0,
-                            u"ファイルに書き込めません（%1）。"_s.arg(fileErrorReason(lastFileError())));
-    clearFileError();
-    const qint64 written = file.write(bytes);
-    const int writeError = lastFileError();
-    if (written != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        // Fewer bytes than asked for is what a full disk (or a quota) gives.
-        const QString reason = written >= 0 && written < bytes.size() ? fileErrorReason(diskFullFileError())
-                                                                      : fileErrorReason(writeError);
-        throw PlanFileError(
-            path, 0, u"ファイルに書き込めません（%1）。前のファイルはそのまま残っています。"_s.arg(reason));
+    // Said only where there was a file to keep.
+    const QString kept = QFileInfo::exists(path) ? u"前のファイルはそのまま残っています。"_s : QString();
+    if (const std::optional<WriteFailure> failed = writeWholeFile(path, bytes)) {
+        const QString reason = fileErrorReason(failed->error);
+        switch (failed->step) {
+        case WriteStep::Open: throw PlanFileError(path, 0, u"ファイルに書き込めません（%1）。"_s.arg(reason));
+        case WriteStep::Write:
+            throw PlanFileError(path, 0, u"ファイルに書き込めません（%1）。"_s.arg(reason) + kept);
+        case WriteStep::Commit:
+            throw PlanFileError(path, 0, u"ファイルを保存できません（%1）。"_s.arg(reason) + kept);
+        case WriteStep::Sync:
+            throw PlanFileError(
+                path, 0,
+                u"ファイルを保存しましたが、ディスクに書き込まれたことを確かめられません（%1）。"
+                u"もう一度保存してください。"_s.arg(reason));
+        }
     }
-    clearFileError();
-    if (!file.commit())
-        throw PlanFileError(path, 0,
-                            u"ファイルを保存できません（%1）。前のファイルはそのまま残っています。"_s.arg(
-                                fileErrorReason(lastFileError())));
     return SaveResult::Saved;
 }

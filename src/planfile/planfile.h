@@ -19,6 +19,11 @@ void LoadPlanFile(AppState& state);
 // The same for a chosen path; strFileName becomes that path only when the file was read.
 void LoadPlanFile(AppState& state, const QString& path);
 
+// The same for a file whose name no QString can hold (bytes the system names files with that are
+// no text of its encoding): read through those bytes, `shownName` naming it in messages. The plan has
+// no file name afterwards, as such a name cannot be written to again: it is saved under a new one.
+void LoadPlanFile(AppState& state, const QByteArray& nativeName, const QString& shownName);
+
 // Writes the plan to strFileName. NothingToSave when strFileName is empty or intYear is 0 (nothing
 // is written then). Throws PlanFileError for a text the file cannot hold and for a failed write;
 // in both cases the file on disk is untouched.

@@ -12,6 +12,16 @@ inline constexpr int kHeaderLines = 37;
 inline constexpr int kFieldBlockLines = 21;
 inline constexpr int kTimetableLines = 6;
 
+// The longest class, teacher and event texts, in characters: what the windows and the sheets can
+// show. A class of 6 full-width characters fills the weekly poster's title at 32 points to its frame;
+// a teacher of 12 fills the annual sheet's header line at 10 points up to the tally table; an event
+// of 40 is still one line in the week's tooltip (the term timetable sheet shows 18 and cuts the rest
+// with "…"). Longer ones are refused on reading (naming the line) and on saving, and the boxes stop
+// there.
+inline constexpr int kMaxClassLength = 6;
+inline constexpr int kMaxTeacherLength = 12;
+inline constexpr int kMaxEventLength = 40;
+
 // School years the calendar helpers agree on: from 100 on (below it a year has two digits), up to
 // the year whose 31 March is still in 9999.
 inline constexpr int kMinPlanYear = 100;

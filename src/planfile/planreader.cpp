@@ -4,10 +4,12 @@
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "calendar/schooldaycount.h"
+#include "core/catalogue.h"
 #include "core/mirteerror.h"
 #include "core/plandefaults.h"
 #include "core/subjects.h"
 #include "planfile/codepage.h"
+#include "planfile/codepagetext.h"
 #include "planfile/planextension.h"
 #include "planfile/planformat.h"
 #include "planfile/plansections.h"
@@ -85,10 +87,89 @@ QString notAPlanFile(const QString& detail)
     return u"計画ファイルではありません。"_s + detail;
 }
 
+[[noreturn]] void failAt(const QString& file, int line, const QString& message)
+{
+    throw PlanFileError(file, line, line >= 1 && line <= kSignatureLines ? notAPlanFile(message) : message);
+}
+
+// The lines of a file as bytes, before they are decoded: the size rules, NUL bytes and stray CRs
+// are checked here. Every fault names its 1-based line.
+class RawLines {
+public:
+    RawLines(const QByteArray& bytes, const QString& fileName) : m_file(fileName)
+    {
+        if (bytes.isEmpty())
+            failAt(m_file, 1, u"ファイルが空です。"_s);
+        // Count first, so an oversized file is refused before anything is looked at or decoded, and
+        // every later fault lies on a line the file may have.
+        qsizetype count = bytes.count('\n');
+        if (!bytes.endsWith('\n'))
+            ++count;
+        if (count > kMaxPlanFileLines)
+            failAt(m_file, kMaxPlanFileLines + 1,
+                   u"行数が多すぎます（%1行）。計画ファイルは %2 行までです。"_s.arg(count).arg(
+                       kMaxPlanFileLines));
+        // No text of a plan holds a NUL byte: a picture, a program or a word processor's file does.
+        if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+            throw PlanFileError(m_file, static_cast<int>(bytes.left(nul).count('\n')) + 1,
+                                notAPlanFile(u"文字ではないバイト（0x00）があります。"_s));
+
+        QByteArrayView all(bytes);
+        // A byte-order mark says UTF-8, whatever the rest holds.
+        m_byteOrderMark = all.startsWith("\xEF\xBB\xBF");
+        if (m_byteOrderMark)
+            all = all.sliced(3);
+        // Neither CP932 nor UTF-8 uses LF or CR inside a character, so the lines can be cut apart
+        // before they are decoded. The final line end closes the last line and starts none.
+        m_lines.reserve(count);
+        qsizetype start = 0;
+        while (start < all.size()) {
+            qsizetype end = all.indexOf('\n', start);
+            if (end < 0)
+                end = all.size();
+            QByteArrayView raw = all.sliced(start, end - start);
+            if (raw.endsWith('\r'))
+                raw.chop(1);
+            if (raw.contains('\r'))
+                failAt(m_file, static_cast<int>(m_lines.size()) + 1,
+                       u"行の途中に改行文字（CR）があります。"_s);
+            m_lines.push_back(raw);
+            start = end + 1;
+        }
+        m_utf8 = QUtf8StringView(all.data(), all.size()).isValidUtf8();
+        m_ascii =
+            std::all_of(all.begin(), all.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    }
+
+    const QString& file() const { return m_file; }
+    const std::vector<QByteArrayView>& lines() const { return m_lines; }
+    bool hasByteOrderMark() const { return m_byteOrderMark; }
+    bool isValidUtf8() const { return m_utf8; }
+    bool isAscii() const { return m_ascii; }
+    // The first line that holds a byte beyond ASCII, from 1; 0 for none.
+    int firstLineBeyondAscii() const
+    {
+        for (std::size_t i = 0; i < m_lines.size(); ++i)
+            if (std::any_of(m_lines[i].begin(), m_lines[i].end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                return static_cast<int>(i) + 1;
+        return 0;
+    }
+
+private:
+    QString m_file;
+    std::vector<QByteArrayView> m_lines;
+    bool m_byteOrderMark = false;
+    bool m_utf8 = false;
+    bool m_ascii = true;
+};
+
+enum class Encoding { CodePage, Utf8 };
+
 // The lines of a file and a cursor over them. Every fault names its 1-based line.
 class PlanLines {
 public:
-    PlanLines(const QByteArray& bytes, const QString& fileName) : m_file(fileName) { split(bytes); }
+    PlanLines(const RawLines& raw, Encoding encoding) : m_file(raw.file()) { decode(raw, encoding); }
 
     qsizetype count() const { return m_lines.size(); }
     qsizetype remaining() const { return m_lines.size() - m_next; }
@@ -105,11 +186,7 @@ public:
         return sections;
     }
 
-    [[noreturn]] void fail(int line, const QString& message) const
-    {
-        throw PlanFileError(m_file, line,
-                            line >= 1 && line <= kSignatureLines ? notAPlanFile(message) : message);
-    }
+    [[noreturn]] void fail(int line, const QString& message) const { failAt(m_file, line, message); }
 
     const QString& text(const LineName& name)
     {
@@ -144,6 +221,18 @@ public:
         return value;
     }
 
+    // A text of at most `longest` characters.
+    const QString& text(const LineName& name, int longest)
+    {
+        const int line = nextLine();
+        const QString& value = text(name);
+        if (value.size() > longest)
+            fail(line, u"%1%2は長すぎます（%3文字。%4文字までです）。"_s.arg(name.text(), quoted(value))
+                           .arg(value.size())
+                           .arg(longest));
+        return value;
+    }
+
     bool flag(const LineName& name) { return TextToBool(text(name)); }
 
     // Month line, then day line, in the school year that starts in April of `year`.
@@ -168,47 +257,35 @@ public:
     }
 
 private:
-    void split(const QByteArray& bytes)
+    void decode(const RawLines& raw, Encoding encoding)
     {
-        if (bytes.isEmpty())
-            fail(1, u"ファイルが空です。"_s);
-        // No text of a plan holds a NUL byte: a picture, a program or a word processor's file does.
-        if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
-            throw PlanFileError(m_file, static_cast<int>(bytes.left(nul).count('\n')) + 1,
-                                notAPlanFile(u"文字ではないバイト（0x00）があります。"_s));
-
-        // Count first, so an oversized file is refused before anything is decoded.
-        qsizetype lines = bytes.count('\n');
-        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-            ++lines;
-        if (lines > kMaxPlanFileLines)
-            fail(kMaxPlanFileLines + 1,
-                 u"行数が多すぎます（%1行）。計画ファイルは %2 行までです。"_s.arg(lines).arg(
-                     kMaxPlanFileLines));
-
-        // CP932 never uses LF or CR inside a double-byte character, so the lines can be cut apart
-        // before they are decoded. The final line end closes the last line and starts none.
-        const QByteArrayView all(bytes);
-        m_lines.reserve(lines);
-        qsizetype start = 0;
-        while (start < all.size()) {
-            qsizetype end = all.indexOf('\n', start);
-            if (end < 0)
-                end = all.size();
-            QByteArrayView raw = all.sliced(start, end - start);
-            if (raw.endsWith('\r'))
-                raw.chop(1);
+        m_lines.reserve(static_cast<qsizetype>(raw.lines().size()));
+        for (QByteArrayView bytes : raw.lines()) {
             const int line = static_cast<int>(m_lines.size()) + 1;
-            if (raw.contains('\r'))
-                fail(line, u"行の途中に改行文字（CR）があります。"_s);
-            std::optional<QString> text = decodeCodePage(raw);
-            if (!text)
-                fail(line, u"シフトJIS（CP932）の文字として読めないバイトがあります。"_s);
-            m_lines.append(*std::move(text));
-            start = end + 1;
+            if (encoding == Encoding::CodePage) {
+                std::optional<QString> text = decodeCodePage(bytes);
+                if (!text)
+                    fail(line, u"シフトJIS（CP932）の文字として読めないバイトがあります。"_s);
+                m_lines.append(*std::move(text));
+                continue;
+            }
+            if (!QUtf8StringView(bytes.data(), bytes.size()).isValidUtf8())
+                fail(line, u"UTF-8 の文字として読めないバイトがあります。"_s);
+            m_lines.append(QString::fromUtf8(bytes));
         }
     }
 
+public:
+    // Lines read from UTF-8 must still fit the code page the plan is saved in.
+    void requireCodePage() const
+    {
+        for (qsizetype i = 0; i < m_lines.size(); ++i)
+            if (const QStringList outside = charactersOutsideCodePage(m_lines[i]); !outside.isEmpty())
+                fail(static_cast<int>(i) + 1, u"%1はシフトJIS（CP932）にない文字なので読み込めません。"_s.arg(
+                                                  quotedCharacter(outside.first())));
+    }
+
+private:
     QString m_file;
     QStringList m_lines;
     qsizetype m_next = 0;
@@ -280,9 +357,85 @@ PlanOverflow planYearOverflow(const std::array<RivoSeasonTotal*, 3>& terms)
 
 } // namespace
 
+namespace {
+
+// Whether the weekly timetable and the recorded days hold subjects, and nothing but initials and
+// empty periods: what the subject lines of every plan this program writes look like.
+bool holdsSubjectInitials(const AppState& plan)
+{
+    const Catalogue& every = catalogueOf(kMaxPlanYear); // the latest catalogue has every initial
+    bool any = false;
+    auto initialsOnly = [&](const RivoDayTime* day) {
+        for (; day; day = day->objNextDay.get()) {
+            any = any || !day->strSubject.isEmpty();
+            for (QChar c : day->strSubject)
+                if (c != kEmptyPeriod && !every.fieldOfInitial(c))
+                    return false;
+        }
+        return true;
+    };
+    return initialsOnly(plan.objWeekTimetable->objFirstDay) &&
+           initialsOnly(plan.objDayChain->objNextDay.get()) && any;
+}
+
+AppState parsePlan(PlanLines& in, const QString& fileName);
+
+AppState parsePlan(const RawLines& raw, Encoding encoding)
+{
+    PlanLines in(raw, encoding);
+    AppState plan = parsePlan(in, raw.file());
+    if (encoding == Encoding::Utf8)
+        in.requireCodePage();
+    return plan;
+}
+
+bool decodesAsCodePage(const RawLines& raw)
+{
+    return std::all_of(raw.lines().begin(), raw.lines().end(),
+                       [](QByteArrayView line) { return decodeCodePage(line).has_value(); });
+}
+
+} // namespace
+
+// Plan files are CP932, but one saved again by a text editor is often UTF-8. The two are told apart
+// by what the bytes can be:
+// - A byte-order mark is UTF-8's own.
+// - Bytes that are no UTF-8 are CP932 (or no text at all, which its decoder then finds).
+// - Valid UTF-8 beyond ASCII is rare for CP932: every kana, every common kanji, every subject initial
+//   and the empty period begin with a byte 0x81–0x9F, which never begins a UTF-8 character. So UTF-8
+//   that is no CP932 is UTF-8.
+// - Bytes that are both (UTF-8 names such as 佐藤 read as CP932 菴占陸) are UTF-8 when that reading
+//   gives subject lines of initials, as every plan with a timetable or a recorded day has: in CP932
+//   those lines would not be UTF-8 at all. Without such lines the file is refused rather than guessed.
 AppState readPlan(const QByteArray& bytes, const QString& fileName)
 {
-    PlanLines in(bytes, fileName);
+    const RawLines raw(bytes, fileName);
+    if (raw.hasByteOrderMark())
+        return parsePlan(raw, Encoding::Utf8);
+    if (raw.isAscii() || !raw.isValidUtf8())
+        return parsePlan(raw, Encoding::CodePage);
+    if (!decodesAsCodePage(raw))
+        return parsePlan(raw, Encoding::Utf8);
+
+    PlanLines asUtf8(raw, Encoding::Utf8);
+    AppState plan = parsePlan(asUtf8, fileName);
+    if (holdsSubjectInitials(plan)) {
+        asUtf8.requireCodePage();
+        return plan;
+    }
+    const int line = raw.firstLineBeyondAscii();
+    const QByteArrayView text = raw.lines()[static_cast<std::size_t>(line - 1)];
+    failAt(
+        fileName, line,
+        u"この行はシフトJIS（CP932）なら%1、UTF-8 なら%2と読めて、どちらで書かれたファイルか決められません。"
+        u"テキストエディターで保存したファイルなら、文字コードをシフトJIS（CP932）にして保存し直してください。"_s
+            .arg(quoted(*decodeCodePage(text)), quoted(QString::fromUtf8(text))));
+}
+
+namespace {
+
+AppState parsePlan(PlanLines& in, const QString& fileName)
+{
 
     AppState plan;
     SetDefaultWeekTables(plan);
@@ -301,8 +454,8 @@ AppState readPlan(const QByteArray& bytes, const QString& fileName)
     plan.intGrade = in.number({u"学年"});
     if (plan.intGrade < 0 || plan.intGrade > 6)
         plan.intGrade = 0;
-    plan.strClass = in.text({u"学級"});
-    plan.strTeacher = in.text({u"担任"});
+    plan.strClass = in.text({u"学級"}, kMaxClassLength);
+    plan.strTeacher = in.text({u"担任"}, kMaxTeacherLength);
     for (std::size_t i = 0; i < kCalendarDates.size(); ++i)
         plan.*kCalendarDates[i].date = in.date(plan.intYear, {kCalendarDateNames[i]});
     plan.updateDayNumbers();
@@ -337,9 +490,12 @@ AppState readPlan(const QByteArray& bytes, const QString& fileName)
                                                                   u"日の記録の日付の日", u"日の記録の教科",
                                                                   u"日の記録の行事", u"日の記録の取消"};
     std::vector<ExtensionSection> extension;
+    PlanTail tail;
     while (in.remaining() > 0) {
         if (beginsExtension(in.peek())) {
+            tail.afterDays = in.nextLine();
             extension = in.extension(isPlanSection);
+            tail.endLine = static_cast<int>(in.count()); // nothing may follow the end
             break;
         }
         if (const auto present = static_cast<int>(in.remaining()); present < kDayBlockLines)
@@ -351,7 +507,7 @@ AppState readPlan(const QByteArray& bytes, const QString& fileName)
         // The block's lines in file order, so that an error names the right line.
         const QDate date = in.date(plan.intYear, {u"日の記録の日付"});
         const QString subjects = in.text({kDayLineNames[2]});
-        const QString comment = in.text({kDayLineNames[3]});
+        const QString comment = in.text({kDayLineNames[3]}, kMaxEventLength);
         const bool cancelled = in.flag({kDayLineNames[4]});
         auto day = makeRecordedDay(date, subjects, comment, cancelled);
         if (!last || day->dateThisDay > last->dateThisDay) {
@@ -368,8 +524,11 @@ AppState readPlan(const QByteArray& bytes, const QString& fileName)
         }
     }
 
+    if (tail.afterDays == 0)
+        tail.afterDays = in.nextLine();
     for (const ExtensionSection& section : extension)
         applyPlanSection(plan, section, fileName);
+    checkPlanSections(plan, extension, tail, fileName);
 
     // Sums the file cannot hold as unit counts make it a bad file, not a plan that fails later.
     try {
@@ -400,6 +559,8 @@ AppState readPlan(const QByteArray& bytes, const QString& fileName)
     plan.intSchoolDaysYear = static_cast<std::int16_t>(counts.year);
     return plan;
 }
+
+} // namespace
 
 void replacePlan(AppState& state, AppState&& plan)
 {

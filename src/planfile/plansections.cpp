@@ -4,6 +4,8 @@
 #include "core/mirteerror.h"
 #include "planfile/planformat.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 // One kind of section: its name, when a plan needs it and its values, and how it is read back.
 struct SectionKind {
     const char16_t* name;
+    const char16_t* what;            // what the section holds, for messages
+    bool (*ofYear)(const AppState&); // whether the plan's school year has this section at all
     bool (*needed)(const AppState&);
     QStringList (*values)(const AppState&);
     void (*apply)(AppState&, const ExtensionSection&, const QString& fileName);
@@ -43,10 +47,15 @@ bool usesLaterSubjects(const AppState& s)
     return false;
 }
 
+template <Field F> bool laterSubjectOfYear(const AppState& s)
+{
+    return s.catalogue().has(F);
+}
+
 // Four unit counts: the base hours, then the plan of terms 1, 2 and 3.
 template <Field F> bool laterSubjectNeeded(const AppState& s)
 {
-    return s.catalogue().has(F) && usesLaterSubjects(s);
+    return laterSubjectOfYear<F>(s) && usesLaterSubjects(s);
 }
 
 template <Field F> QStringList laterSubjectValues(const AppState& s)
@@ -90,10 +99,12 @@ void applyLaterSubject(AppState& plan, const ExtensionSection& section, const QS
 const std::vector<SectionKind>& sectionKinds()
 {
     static const std::vector<SectionKind> kinds = {
-        {u"gaikokugo", laterSubjectNeeded<Field::gaikokugo>, laterSubjectValues<Field::gaikokugo>,
+        {u"gaikokugo", u"外国語の時数", laterSubjectOfYear<Field::gaikokugo>,
+         laterSubjectNeeded<Field::gaikokugo>, laterSubjectValues<Field::gaikokugo>,
          applyLaterSubject<Field::gaikokugo>},
-        {u"gaikokugokatsudou", laterSubjectNeeded<Field::gaikokugokatsudou>,
-         laterSubjectValues<Field::gaikokugokatsudou>, applyLaterSubject<Field::gaikokugokatsudou>},
+        {u"gaikokugokatsudou", u"外国語活動の時数", laterSubjectOfYear<Field::gaikokugokatsudou>,
+         laterSubjectNeeded<Field::gaikokugokatsudou>, laterSubjectValues<Field::gaikokugokatsudou>,
+         applyLaterSubject<Field::gaikokugokatsudou>},
     };
     return kinds;
 }
@@ -129,4 +140,36 @@ void applyPlanSection(AppState& plan, const ExtensionSection& section, const QSt
         throw PlanFileError(fileName, section.firstLine - 1,
                             u"拡張の区分「%1」はこの版のミルテにはありません。"_s.arg(section.name));
     kind->apply(plan, section, fileName);
+}
+
+void checkPlanSections(const AppState& plan, const std::vector<ExtensionSection>& read, const PlanTail& tail,
+                       const QString& fileName)
+{
+    const auto wasRead = [&](QStringView name) {
+        return std::any_of(read.begin(), read.end(),
+                           [&](const ExtensionSection& s) { return s.name == name; });
+    };
+    const std::vector<SectionKind>& kinds = sectionKinds();
+    for (auto kind = kinds.begin(); kind != kinds.end(); ++kind) {
+        // The writer puts every section of the year into an extension it writes at all; without
+        // one, the plan's own later initials show that it was there.
+        const bool required = tail.endLine != 0 ? kind->ofYear(plan) : kind->needed(plan);
+        if (!required || wasRead(kind->name))
+            continue;
+        if (tail.endLine == 0)
+            throw PlanFileError(
+                fileName, tail.afterDays,
+                u"ファイルが途中で終わっています（この計画が使う%1を書く拡張「%2」がありません）。"_s.arg(
+                    QString::fromUtf16(kind->what), extensionMarker()));
+        // Named where the writer puts it: before the next section it writes, or before the end.
+        int line = tail.endLine;
+        for (auto later = std::next(kind); later != kinds.end(); ++later)
+            for (const ExtensionSection& s : read)
+                if (s.name == QStringView(later->name) && s.firstLine - 1 < line)
+                    line = s.firstLine - 1;
+        throw PlanFileError(fileName, line,
+                            u"%1の区分「#%2」がありません（%3の計画には欠かせない区分です）。"_s.arg(
+                                QString::fromUtf16(kind->what), QString::fromUtf16(kind->name),
+                                schoolYearName(plan.intYear)));
+    }
 }

@@ -41,8 +41,13 @@ public:
 
     // A text value; `what` names it if it cannot be stored, after the date of its day if it has one
     // (the name is only put together for a message).
-    void text(const QString& value, const QString& what, const QDate& day = {})
+    void text(const QString& value, const QString& what, const QDate& day = {}, qsizetype longest = -1)
     {
+        // The reader refuses a longer text: a file that holds one could not be opened again.
+        if (longest >= 0 && value.size() > longest)
+            fail(u"%1が長すぎます（%2文字。%3文字までです）。"_s.arg(name(what, day))
+                     .arg(value.size())
+                     .arg(longest));
         for (QChar c : value)
             if (c == u'\n' || c == u'\r')
                 fail(u"%1に改行が含まれています。改行は保存できません。"_s.arg(name(what, day)));
@@ -158,8 +163,8 @@ QByteArray serializePlan(const AppState& s)
         out.text(s.strTimeCredit[static_cast<std::size_t>(d)], weekdayName(d).toString() + u"の時限の長さ"_s);
     out.number(s.intYear);
     out.number(s.intGrade);
-    out.text(s.strClass, u"学級"_s);
-    out.text(s.strTeacher, u"担任"_s);
+    out.text(s.strClass, u"学級"_s, {}, kMaxClassLength);
+    out.text(s.strTeacher, u"担任"_s, {}, kMaxTeacherLength);
     for (const CalendarDateSlot& slot : kCalendarDates)
         out.date(s.*slot.date);
     out.line(BoolToText(s.boolSat2nd4thOff));
@@ -188,7 +193,7 @@ QByteArray serializePlan(const AppState& s)
         for (const RivoDayTime* day = s.objDayChain->objNextDay.get(); day; day = day->objNextDay.get()) {
             out.date(day->dateThisDay);
             out.text(day->strSubject, u"教科"_s, day->dateThisDay);
-            out.text(day->strComment, u"行事"_s, day->dateThisDay);
+            out.text(day->strComment, u"行事"_s, day->dateThisDay, kMaxEventLength);
             out.line(BoolToText(day->boolNowPlanning));
         }
     }

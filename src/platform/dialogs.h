@@ -14,7 +14,8 @@ inline const QString kApplicationTitle = QStringLiteral("ミルテ");
 
 class Dialogs {
 public:
-    enum class Buttons { Ok, YesNo };
+    // YesNoDefaultNo: a question whose はい takes something away; Enter answers いいえ.
+    enum class Buttons { Ok, YesNo, YesNoDefaultNo };
     enum class Icon { None, Information, Question, Warning, Critical };
     enum class Answer { Ok, Yes, No };
 

@@ -2,8 +2,11 @@
 
 #include "platform/twips.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <algorithm>
 
 namespace {
@@ -33,6 +36,7 @@ void Grid::setRows(int rows)
     setRowCount(std::max(0, rows));
     m_rowTwips.removeIf([this](auto it) { return it.key() >= rowCount(); });
     styleHeadings();
+    placeHeadings();
 }
 
 void Grid::setCols(int cols)
@@ -40,6 +44,49 @@ void Grid::setCols(int cols)
     setColumnCount(std::max(0, cols));
     m_colTwips.removeIf([this](auto it) { return it.key() >= columnCount(); });
     styleHeadings();
+    placeHeadings();
+}
+
+void Grid::setHeadingsFixed(bool fixed)
+{
+    m_headingsFixed = fixed;
+    horizontalHeader()->setVisible(fixed);
+    verticalHeader()->setVisible(fixed);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The corner above the row headings shows the heading of column 0.
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        corner->installEventFilter(this);
+    placeHeadings();
+}
+
+void Grid::placeHeadings()
+{
+    if (rowCount() > 0)
+        setRowHidden(0, m_headingsFixed);
+    if (columnCount() > 0) {
+        setColumnHidden(0, m_headingsFixed);
+        // The row headings are as wide as column 0 was set, and wider where a heading needs it.
+        if (m_headingsFixed)
+            verticalHeader()->setMinimumWidth(twipsToPixels(m_colTwips.value(0, 0)));
+    }
+    viewport()->update();
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* corner = qobject_cast<QAbstractButton*>(watched);
+    if (m_headingsFixed && corner && event->type() == QEvent::Paint) {
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.textAlignment = Qt::AlignCenter;
+        option.text = textMatrix(0, 0);
+        QPainter painter(corner);
+        corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void Grid::styleHeadings()
@@ -78,6 +125,9 @@ void Grid::setTextMatrix(int row, int col, const QString& text)
         setHeaderText(Qt::Horizontal, col, text);
     if (col == 0)
         setHeaderText(Qt::Vertical, row, text);
+    if (row == 0 && col == 0 && m_headingsFixed)
+        if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+            corner->update();
 }
 
 void Grid::setHeaderText(Qt::Orientation orientation, int section, const QString& text)
@@ -157,13 +207,16 @@ void Grid::setColWidthTwips(int col, int twips)
     twips = std::max(0, twips);
     setColumnWidth(col, twipsToPixels(twips));
     m_colTwips.insert(col, twips);
+    if (col == 0)
+        placeHeadings();
 }
 
 int Grid::colWidthTwips(int col) const
 {
     const auto it = m_colTwips.constFind(col);
-    // A width changed in pixels since (a section resized by Qt) reads as those pixels.
-    if (it != m_colTwips.cend() && twipsToPixels(*it) == columnWidth(col))
+    // A width changed in pixels since (a section resized by Qt) reads as those pixels; a hidden
+    // column keeps the width it was set to.
+    if (it != m_colTwips.cend() && (twipsToPixels(*it) == columnWidth(col) || isColumnHidden(col)))
         return *it;
     return int(pixelsToTwips(columnWidth(col)));
 }

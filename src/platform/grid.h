@@ -39,18 +39,27 @@ public:
 
     void setGridFontName(const QString& name);
 
+    // Keeps the heading row and column in view while the cells scroll under them, for a table wider
+    // and longer than its window. They still read and write as row 0 and column 0.
+    void setHeadingsFixed(bool fixed);
+    bool headingsFixed() const { return m_headingsFixed; }
+
     // Whether a cell belongs to the heading row or column.
     static bool isHeading(int row, int col) { return row == 0 || col == 0; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The cell's item, made on first use; nullptr outside the grid.
     QTableWidgetItem* cell(int row, int col);
     void setHeaderText(Qt::Orientation orientation, int section, const QString& text);
     void styleHeadings();
+    // With fixed headings, the table's own header views show row 0 and column 0, which are hidden.
+    void placeHeadings();
 
     QHash<int, int> m_colTwips; // as set, for the sections still of that pixel size
     QHash<int, int> m_rowTwips;
+    bool m_headingsFixed = false;
 };

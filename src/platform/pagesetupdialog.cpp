@@ -46,7 +46,6 @@ PageSetupDialog::PageSetupDialog(QPrinter& printer, const QString& title, QWidge
 
     m_paper = new QComboBox;
     m_paper->setObjectName(QStringLiteral("cboPaper"));
-    m_paper->setAccessibleName(QStringLiteral("用紙サイズ"));
     for (const Paper& paper : kPapers)
         m_paper->addItem(QString::fromUtf8(paper.label), int(paper.id));
     const int current = m_paper->findData(int(layout.pageSize().id()));
@@ -55,6 +54,8 @@ PageSetupDialog::PageSetupDialog(QPrinter& printer, const QString& title, QWidge
     auto* paperBox = new QGroupBox(QStringLiteral("用紙"));
     auto* paperForm = new QFormLayout(paperBox);
     paperForm->addRow(QStringLiteral("サイズ(&Z):"), m_paper);
+    // The row's label is the box's buddy, which names it for screen readers.
+    paperForm->labelForField(m_paper)->setAccessibleName(QStringLiteral("用紙サイズ"));
 
     m_portrait = new QRadioButton(QStringLiteral("縦(&O)"));
     m_portrait->setObjectName(QStringLiteral("optPortrait"));

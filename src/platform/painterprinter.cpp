@@ -1,5 +1,6 @@
 #include "platform/painterprinter.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -20,8 +21,10 @@ PainterPrinter::PainterPrinter(QPagedPaintDevice& device, ColorModeSetter colorM
 PainterPrinter::~PainterPrinter()
 {
     // A sheet that never called endDoc still gets its page rather than a half-open device.
-    if (m_painter && m_painter->isActive())
+    if (m_painter && m_painter->isActive()) {
+        drawTexts();
         m_painter->end();
+    }
 }
 
 QPainter* PainterPrinter::painter()
@@ -57,6 +60,7 @@ void PainterPrinter::applyPen()
 {
     if (!m_painter || !m_painter->isActive())
         return;
+    drawTexts(); // in the colour they were printed in
     const double width = std::max(1, m_width) * m_device.logicalDpiX() / kLineDpi;
     QPen pen(m_color, width);
     pen.setCapStyle(Qt::FlatCap);
@@ -79,7 +83,10 @@ void PainterPrinter::setOrientation(Orientation orientation)
 
 void PainterPrinter::setFontName(const QString& name)
 {
-    m_font.setFamily(name);
+    // The sheets name the fonts of the system they were drawn for; where such a font is not
+    // installed, the substitute set up at start-up is asked for by its own name. Asked for by the
+    // missing name, each size of it went through the system's fallback search first.
+    m_font.setFamily(QFontDatabase::hasFamily(name) ? name : QFont::substitute(name));
 }
 
 void PainterPrinter::setFontSize(double points)
@@ -90,6 +97,7 @@ void PainterPrinter::setFontSize(double points)
 
 void PainterPrinter::setCurrentX(double twips)
 {
+    m_pending.reset();
     m_x = twips;
 }
 
@@ -100,6 +108,7 @@ void PainterPrinter::setCurrentY(double twips)
 
 double PainterPrinter::currentX() const
 {
+    settleAdvance();
     return m_x;
 }
 
@@ -108,17 +117,45 @@ double PainterPrinter::currentY() const
     return m_y;
 }
 
+PainterPrinter::DeviceFont& PainterPrinter::deviceFont()
+{
+    const auto key = std::make_pair(m_font.family(), m_font.pointSizeF());
+    auto it = m_deviceFonts.find(key);
+    if (it == m_deviceFonts.end()) {
+        // Resolved against the device, so its metrics are in device pixels.
+        const QFont font(m_font, &m_device);
+        const double ascent = QFontMetricsF(font, &m_device).ascent();
+        it = m_deviceFonts.emplace(key, DeviceFont{font, ascent, TextShaper(font, &m_device), {}}).first;
+    }
+    return it->second;
+}
+
+void PainterPrinter::settleAdvance() const
+{
+    if (!m_pending)
+        return;
+    const QFontMetricsF metrics(m_pending->font->font, &m_device);
+    m_x += metrics.horizontalAdvance(m_pending->text) * kTwipsPerInch / m_device.logicalDpiX();
+    m_pending.reset();
+}
+
+void PainterPrinter::drawTexts()
+{
+    if (!m_texts.isEmpty() && m_painter && m_painter->isActive())
+        m_texts.drawOn(*m_painter);
+}
+
 void PainterPrinter::print(const QString& text)
 {
-    QPainter* p = painter();
-    if (!p)
+    if (!painter())
         return;
-    // The font is resolved against the printer, so its metrics are in device pixels.
-    const QFont font(m_font, p->device());
-    p->setFont(font);
-    const QFontMetricsF metrics(font, p->device());
-    p->drawText(QPointF(toDeviceX(m_x), toDeviceY(m_y) + metrics.ascent()), text);
-    m_x += metrics.horizontalAdvance(text) * kTwipsPerInch / m_device.logicalDpiX();
+    settleAdvance();
+    DeviceFont& font = deviceFont();
+    auto shaped = font.shaped.find(text);
+    if (shaped == font.shaped.end())
+        shaped = font.shaped.insert(text, font.shaper.shape(text));
+    m_texts.add(*shaped, QPointF(toDeviceX(m_x), toDeviceY(m_y) + font.ascent));
+    m_pending = PendingAdvance{text, &font};
 }
 
 void PainterPrinter::setDrawWidth(int printerPixels)
@@ -138,6 +175,7 @@ void PainterPrinter::line(double x1, double y1, double x2, double y2)
     QPainter* p = painter();
     if (!p)
         return;
+    drawTexts();
     p->drawLine(QPointF(toDeviceX(x1), toDeviceY(y1)), QPointF(toDeviceX(x2), toDeviceY(y2)));
 }
 
@@ -146,6 +184,7 @@ void PainterPrinter::paintPicture(const QImage& picture, double x, double y, dou
     QPainter* p = painter();
     if (!p || picture.isNull())
         return;
+    drawTexts();
     const QRectF target(QPointF(toDeviceX(x), toDeviceY(y)),
                         QPointF(toDeviceX(x + width), toDeviceY(y + height)));
     p->drawImage(target.normalized(), picture);
@@ -154,13 +193,17 @@ void PainterPrinter::paintPicture(const QImage& picture, double x, double y, dou
 void PainterPrinter::newPage()
 {
     // A page never drawn on is begun first, so that a blank page still counts as one.
-    if (painter() && !m_device.newPage())
+    if (!painter())
+        return;
+    drawTexts();
+    if (!m_device.newPage())
         m_failed = true;
 }
 
 void PainterPrinter::endDoc()
 {
     // Ending writes the page out (the PDF file, or the job to the spooler); that can fail too.
+    drawTexts();
     if (m_painter && m_painter->isActive() && !m_painter->end())
         m_failed = true;
 }

@@ -41,7 +41,7 @@ std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(QWidget* parent, const QS
     yes->setObjectName(QStringLiteral("YesButton"));
     QPushButton* no = box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
     no->setObjectName(QStringLiteral("NoButton"));
-    box->setDefaultButton(yes);
+    box->setDefaultButton(buttons == Buttons::YesNoDefaultNo ? no : yes);
     // Escape or the close box is the cautious answer.
     box->setEscapeButton(no);
     return box;

@@ -46,12 +46,15 @@ struct SheetSubject {
     int palette; // index into kPalette: the same subject has the same colour everywhere
 };
 
-// Sheet elements 0–11 follow "国社算理音図家体総道学ク"; 12–19 are the lower grades' hiragana.
+// Sheet elements 0–11 follow "国社算理音図家体総道学ク"; 12–19 are the lower grades' hiragana. A
+// name too long for one line at the size a classroom reads from afar is written in two, broken
+// where a reader would break it: four kana two and two, 外国語活動 between its words.
 const std::array<SheetSubject, kAllSheetPictures> kSheet = {{
-    {"国語", 1},      {"社会", 2},      {"算数", 3},     {"理科", 4},        {"音楽", 6},   {"図工", 7},
-    {"家庭", 8},      {"体育", 9},      {"総合", 0},     {"道徳", 10},       {"学活", 11},  {"クラブ", 12},
-    {"こくご", 1},    {"さんすう", 3},  {"せいかつ", 5}, {"おんがく", 6},    {"ずこう", 7}, {"たいいく", 9},
-    {"どうとく", 10}, {"がっかつ", 11}, {"外国語", 16},  {"外国語活動", 17},
+    {"国語", 1},       {"社会", 2},          {"算数", 3},       {"理科", 4},        {"音楽", 6},
+    {"図工", 7},       {"家庭", 8},          {"体育", 9},       {"総合", 0},        {"道徳", 10},
+    {"学活", 11},      {"クラブ", 12},       {"こくご", 1},     {"さん\nすう", 3},  {"せい\nかつ", 5},
+    {"おん\nがく", 6}, {"ずこう", 7},        {"たい\nいく", 9}, {"どう\nとく", 10}, {"がっ\nかつ", 11},
+    {"外国語", 16},    {"外国語\n活動", 17},
 }};
 
 QColor tint(const QColor& base, double amount)
@@ -147,7 +150,7 @@ QImage drawSheetPicture(int index)
         return image;
     const SheetSubject& subject = kSheet[size_t(index)];
     const QColor color = subjectColor(subject.palette);
-    const QString text = QString::fromUtf8(subject.text);
+    const QStringList lines = sheetPictureLines(index);
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -159,11 +162,6 @@ QImage drawSheetPicture(int index)
     band.addRoundedRect(QRectF(40, kSize - 112, kSize - 80, 40), 20, 20);
     p.fillPath(band, tint(color, 0.35));
 
-    // Four kana would come out small on one line; two lines of two read better from the back of
-    // the classroom.
-    const QStringList lines = text.size() >= 4
-                                  ? QStringList{text.left(text.size() / 2), text.mid(text.size() / 2)}
-                                  : QStringList{text};
     drawNameText(p, lines, QRectF(48, 52, kSize - 96, kSize - 184), shade(color, 0.7));
     return image;
 }
@@ -192,6 +190,13 @@ QPixmap drawPalettePicture(int paletteIndex, int pixels)
 }
 
 } // namespace
+
+QStringList sheetPictureLines(int index)
+{
+    if (index < 0 || index >= kAllSheetPictures)
+        return {};
+    return QString::fromUtf8(kSheet[size_t(index)].text).split(u'\n');
+}
 
 QImage sheetPicture(int index)
 {

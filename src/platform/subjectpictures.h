@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
+#include <QStringList>
 
 // The sheet pictures of the sixteen subjects; the later subjects' two follow them.
 inline constexpr int kSheetPictureCount = 20;
@@ -19,6 +20,9 @@ inline constexpr int kPictureSubjectCount = 18;
 // 12–19 the hiragana versions こくご, さんすう, せいかつ, おんがく, ずこう, たいいく, どうとく, がっかつ,
 // 20 外国語, 21 外国語活動.
 QImage sheetPicture(int index);
+// The lines a sheet picture writes its subject's name in: one, or two broken between words
+// ("外国語", "活動"); none outside 0–21.
+QStringList sheetPictureLines(int index);
 inline constexpr int kSheetGaikokugo = 20;
 inline constexpr int kSheetGaikokugokatsudou = 21;
 

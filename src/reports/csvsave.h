@@ -10,7 +10,7 @@ struct Services;
 class QWidget;
 
 // The path written, or an empty text when the teacher cancelled. Throws MirteError when the table
-// cannot be encoded or the file cannot be written.
+// cannot be encoded or the file cannot be written whole; a file already there then stays as it was.
 QString saveCsvFile(Services& services, QWidget* parent, const QString& title, const QList<QStringList>& rows,
                     CsvEncoding encoding);
 

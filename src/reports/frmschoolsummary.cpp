@@ -76,7 +76,7 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     dtpSummaryUntil->setEnabled(false);
 
     lblSummaryYear = named(new QLabel(u"年度(&Y):"_s, this), u"lblSummaryYear"_s, u"年度"_s);
-    cboSummaryYear = named(new QComboBox(this), u"cboSummaryYear"_s, u"表示する年度"_s);
+    cboSummaryYear = named(new QComboBox(this), u"cboSummaryYear"_s, QString()); // named by its label
     cboSummaryYear->setMinimumContentsLength(10);
     lblSummaryYear->setBuddy(cboSummaryYear);
 
@@ -87,6 +87,8 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     QFont font = gridSummary->font();
     font.setPointSize(9);
     gridSummary->setFont(font);
+    // Sixty and more columns: the classes and the headings stay in view while the figures scroll.
+    gridSummary->setHeadingsFixed(true);
 
     lblSummaryErrors = named(new QLabel(u"読めなかったファイル(&R):"_s, this), u"lblSummaryErrors"_s,
                              u"読めなかったファイル"_s);
@@ -96,7 +98,7 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
 
     lblSummaryEncoding =
         named(new QLabel(u"CSV の文字コード(&E):"_s, this), u"lblSummaryEncoding"_s, u"CSV の文字コード"_s);
-    cboSummaryEncoding = named(new QComboBox(this), u"cboSummaryEncoding"_s, u"CSV の文字コード"_s);
+    cboSummaryEncoding = named(new QComboBox(this), u"cboSummaryEncoding"_s, QString()); // by its label
     cboSummaryEncoding->addItem(u"UTF-8（Excel などの表計算ソフト向け）"_s);
     cboSummaryEncoding->addItem(u"シフトJIS（古いソフト向け）"_s);
     lblSummaryEncoding->setBuddy(cboSummaryEncoding);
@@ -324,8 +326,10 @@ void frmSchoolSummary::fillGrid()
         if (c >= kFixedCols) {
             const Field f = fields[std::size_t((c - kFixedCols) / 3)];
             gridSummary->setColWidthTwips(c, kFigureTwips);
-            gridSummary->setTextMatrix(
-                0, c, fieldLabel(f) + u'･' + QString::fromUtf16(kParts[(c - kFixedCols) % 3]));
+            const QString part = QString::fromUtf16(kParts[(c - kFixedCols) % 3]);
+            gridSummary->setTextMatrix(0, c, fieldLabel(f) + u'･' + part);
+            // The fixed heading shows it on two lines, so 総授業時数 reads whole over its figures.
+            gridSummary->horizontalHeaderItem(c)->setText(fieldLabel(f) + u'\n' + part);
         }
         gridSummary->setCellCentered(0, c);
     }

@@ -1,11 +1,14 @@
 #include "reports/weekplansheet.h"
 
+#include "calendar/dates.h"
 #include "core/appstate.h"
 #include "core/subjects.h"
 #include "platform/printer.h"
 #include "platform/subjectpictures.h"
 #include "reports/printhelpers.h"
 #include "reports/scaledprinter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,46 @@ QString titleOf(const AppState& state)
     return grade + QStringLiteral("年") + classText(state.strClass) + QStringLiteral("組   ") + ending;
 }
 
+// The school year as the poster names it: the lower grades read it in hiragana, as the rest of
+// their poster ("れいわ8ねんど").
+QString yearOf(const AppState& state)
+{
+    QString name = schoolYearName(state.intYear);
+    if (state.intGrade != 1 && state.intGrade != 2)
+        return name;
+    return name.replace(QStringLiteral("平成"), QStringLiteral("へいせい"))
+        .replace(QStringLiteral("令和"), QStringLiteral("れいわ"))
+        .replace(QStringLiteral("元年度"), QStringLiteral("がんねんど"))
+        .replace(QStringLiteral("年度"), QStringLiteral("ねんど"));
+}
+
+// The width of a text in ems of the Gothic face, which gives a full-width character one em and a
+// half-width one half an em.
+double emsOf(const QString& text)
+{
+    double ems = 0;
+    for (QChar c : text)
+        ems += c.unicode() < 0x1100 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 0.5 : 1.0;
+    return ems;
+}
+
+constexpr double kTwipsPerPoint = 20;
+
+// The title. A plan whose catalogue names the school year has it in a smaller size just above the
+// title, which keeps its size and place whatever the length of the year's name.
+void title(const AppState& state, Printer& p)
+{
+    constexpr double kTitleTop = 1000;
+    if (state.catalogue().titlesNameYear) {
+        constexpr double kYearPoints = 18;
+        constexpr double kGap = 80;
+        p.setFontSize(kYearPoints);
+        p.printAt(1000, kTitleTop - kYearPoints * kTwipsPerPoint - kGap, yearOf(state));
+    }
+    p.setFontSize(32);
+    p.printAt(1000, kTitleTop, titleOf(state));
+}
+
 QString teacherLineOf(const AppState& state)
 {
     if (state.intGrade == 1 || state.intGrade == 2)
@@ -34,17 +77,12 @@ QString teacherLineOf(const AppState& state)
 }
 
 // The teacher line begins at 6000 twips and the frame ends at 10400. A name too long for 18 points
-// is printed smaller, so that the line stays inside the frame; the Gothic face gives a full-width
-// character one em and a half-width one half an em.
+// is printed smaller, so that the line stays inside the frame.
 double teacherLinePoints(const QString& line)
 {
     constexpr double kLeft = 6000;
-    constexpr double kFrameRight = 10400;
     constexpr double kPoints = 18;
-    double ems = 0;
-    for (QChar c : line)
-        ems += c.unicode() < 0x1100 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 0.5 : 1.0;
-    return std::min(kPoints, (kFrameRight - kLeft) / (ems * 20));
+    return std::min(kPoints, (kRight - kLeft) / (emsOf(line) * kTwipsPerPoint));
 }
 
 QString lengthText(const QString& digit)
@@ -116,8 +154,7 @@ void subPrintWeekPlan(const AppState& state, Printer& printer, const PrintableAr
     p.setOrientation(Printer::Orientation::Portrait);
     p.setFontName(kSheetFontGothic);
 
-    p.setFontSize(32);
-    p.printAt(1000, 1000, titleOf(state));
+    title(state, p);
     const QString teacher = teacherLineOf(state);
     p.setFontSize(teacherLinePoints(teacher));
     p.printAt(6000, 2000, teacher);

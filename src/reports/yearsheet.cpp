@@ -1,5 +1,6 @@
 #include "reports/yearsheet.h"
 
+#include "calendar/dates.h"
 #include "core/appstate.h"
 #include "platform/printer.h"
 #include "reports/printhelpers.h"
@@ -123,10 +124,21 @@ void YearSheet::draw(const std::array<YearSheetTerm, 3>& terms)
 
 void YearSheet::header()
 {
-    m_p.setFontSize(14);
-    text(500, 520,
-         QStringLiteral("年 間 時 間 割　及び　時 間 集 計 表   ") + gradeDigit(m_state.intGrade) +
-             QStringLiteral("年") + classText(m_state.strClass) + QStringLiteral("組"));
+    const QString title = QStringLiteral("年 間 時 間 割　及び　時 間 集 計 表   ") +
+                          gradeDigit(m_state.intGrade) + QStringLiteral("年") + classText(m_state.strClass) +
+                          QStringLiteral("組");
+    if (m_state.catalogue().titlesNameYear) {
+        // Plans of the later catalogues name their school year first, as the term sheets do. The
+        // longer line is printed smaller where it would run into the tally's headings.
+        const QString named = schoolYearName(m_state.intYear) + QStringLiteral("　") + title;
+        constexpr double kTitleRoom = kTallyLeft - 100 - 500;
+        const double ems = textColumns(named) / 2.0;
+        m_p.setFontSize(std::min(14.0, kTitleRoom / (ems * 20)));
+        text(500, 520, named);
+    } else {
+        m_p.setFontSize(14);
+        text(500, 520, title);
+    }
     m_p.setFontSize(10);
     text(5600, 910, QStringLiteral("担任　（") + m_state.strTeacher + QStringLiteral("）"));
 

@@ -6,22 +6,84 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr long long kMinutesPerUnit = 15;
+
+QString minutes(long long units)
+{
+    return QString::number(units * kMinutesPerUnit);
+}
+
+// The difference itself, also where its hour text reads 桁あふれ: minutes have no 16-bit limit, and
+// an empty or text cell would drop out of a spreadsheet's sum without a word.
+QString differenceMinutes(const TallyBlock& block, Field field)
+{
+    return minutes(static_cast<long long>(block.actual[field]) - block.plan[field]);
+}
+
+// The three figures of a block as the CSV names them.
+const std::array<QString, 3> kFigures{u"計画"_s, u"実績"_s, u"増減"_s};
+
+QStringList hourTexts(const TallyBlock& block, Field field)
+{
+    return {UnitsToText(block.plan[field]), UnitsToText(block.actual[field]), differenceText(block, field)};
+}
+
+QStringList minuteTexts(const TallyBlock& block, Field field)
+{
+    return {minutes(block.plan[field]), minutes(block.actual[field]), differenceMinutes(block, field)};
+}
+
+} // namespace
+
+QString hourTextHeading(const QString& figure)
+{
+    return figure + u"（時数・0.1＝15分）"_s;
+}
+
+QString minutesHeading(const QString& figure)
+{
+    return figure + u"（分）"_s;
+}
+
 QString differenceText(const TallyBlock& block, Field field)
 {
     const std::optional<Units> d = block.difference(field);
     return d ? UnitsToText(*d) : u"桁あふれ"_s;
 }
 
-QList<QStringList> tallyCsvRows(const Tally& tally, const std::vector<Field>& order)
+QList<QStringList> tallyCsvRows(const AppState& plan, const Tally& tally)
 {
-    QList<QStringList> rows;
-    rows << QStringList{u"教科"_s,      u"週･計画"_s,   u"週･実績"_s,   u"週･増減"_s,   u"学期･計画"_s,
-                        u"学期･実績"_s, u"学期･増減"_s, u"年間･計画"_s, u"年間･実績"_s, u"年間･増減"_s};
-    for (Field f : order) {
+    const std::array<const TallyBlock*, 3> blocks{&tally.week, &tally.termBlock, &tally.year};
+    QStringList figures;
+    for (const QString& block : {u"週"_s, u"学期"_s, u"年間"_s})
+        for (const QString& figure : kFigures)
+            figures << block + u"･"_s + figure;
+
+    QStringList heading{u"教科"_s};
+    for (const QString& f : figures)
+        heading << hourTextHeading(f);
+    for (const QString& f : figures)
+        heading << minutesHeading(f);
+    heading << u"年度"_s << u"学年"_s << u"組"_s << u"担任"_s << u"週の初日"_s << u"週の最終日"_s
+            << u"学期"_s;
+
+    const QStringList whose{schoolYearName(plan.intYear),
+                            QString::number(plan.intGrade),
+                            plan.strClass,
+                            plan.strTeacher,
+                            tally.first.toString(Qt::ISODate),
+                            tally.last.toString(Qt::ISODate),
+                            QString::number(tally.term)};
+    QList<QStringList> rows{heading};
+    for (Field f : plan.catalogue().tallyOrder) {
         QStringList row{tallyLabel(f)};
-        for (const TallyBlock* b : {&tally.week, &tally.termBlock, &tally.year})
-            row << UnitsToText(b->plan[f]) << UnitsToText(b->actual[f]) << differenceText(*b, f);
-        rows << row;
+        for (const TallyBlock* b : blocks)
+            row << hourTexts(*b, f);
+        for (const TallyBlock* b : blocks)
+            row << minuteTexts(*b, f);
+        rows << row + whose;
     }
     return rows;
 }
@@ -31,24 +93,35 @@ QList<QStringList> summaryCsvRows(const SchoolSummary& summary)
     const std::vector<Field> fields = mergedFields(summary.years);
     QStringList heading{u"年度"_s, u"学年"_s, u"組"_s, u"担任"_s};
     for (Field f : fields)
-        heading << fieldLabel(f) + u" 計画"_s << fieldLabel(f) + u" 実績"_s << fieldLabel(f) + u" 増減"_s;
+        for (const QString& figure : kFigures)
+            heading << hourTextHeading(fieldLabel(f) + u' ' + figure);
     heading << u"ファイル"_s;
+    for (Field f : fields)
+        for (const QString& figure : kFigures)
+            heading << minutesHeading(fieldLabel(f) + u' ' + figure);
+    heading << u"実績の集計範囲"_s;
 
+    const QString range =
+        summary.until.isValid() ? summary.until.toString(Qt::ISODate) + u"まで"_s : u"登録したすべての日"_s;
     QList<QStringList> rows{heading};
     for (const SchoolYearTable& table : summary.years) {
+        const auto has = [&](Field f) {
+            return std::find(table.fields.begin(), table.fields.end(), f) != table.fields.end();
+        };
         for (const SummaryRow& r : table.rows) {
             const ClassYear& c = r.figures;
-            QStringList row{schoolYearName(c.schoolYear), QString::number(c.grade), c.strClass, c.teacher};
+            QStringList hours{schoolYearName(c.schoolYear), QString::number(c.grade), c.strClass, c.teacher};
+            QStringList inMinutes;
             for (Field f : fields) {
-                if (std::find(table.fields.begin(), table.fields.end(), f) == table.fields.end()) {
-                    row << QString() << QString() << QString(); // not a subject of that year
+                if (!has(f)) { // not a subject of that year
+                    hours << QString() << QString() << QString();
+                    inMinutes << QString() << QString() << QString();
                     continue;
                 }
-                row << UnitsToText(c.year.plan[f]) << UnitsToText(c.year.actual[f])
-                    << differenceText(c.year, f);
+                hours << hourTexts(c.year, f);
+                inMinutes << minuteTexts(c.year, f);
             }
-            row << r.file;
-            rows << row;
+            rows << hours + QStringList{r.file} + inMinutes + QStringList{range};
         }
     }
     return rows;

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -505,6 +506,16 @@ TEST_F(Cli, ExampleGeneratorWritesTheCommittedExamples)
     // Today's example uses 外国語, so its file carries the extension.
     EXPECT_TRUE(
         readFile(QStringLiteral(MIRTE_SOURCE_DIR "/examples/sample2024.rv")).contains("#gaikokugo 4"));
+
+    // The benchmarks' full year: every school day of the year recorded, the withdrawn one among them.
+    const QString full = m_dir.filePath(u"full.rv"_s);
+    ASSERT_EQ(run(QStringLiteral(MIRTE_MAKE_EXAMPLE), {u"--full-year"_s, full}).exitCode, 0);
+    const QRegularExpression schoolDays(u"年間の授業日数　(\\d+)日"_s);
+    const QRegularExpressionMatch days = schoolDays.match(cli({u"schooldays"_s, full}).out);
+    ASSERT_TRUE(days.hasMatch());
+    const QString check = cli({u"check"_s, full}).out;
+    EXPECT_TRUE(check.contains(u"記録された日: %1日"_s.arg(days.captured(1)))) << check.toStdString();
+    EXPECT_TRUE(check.contains(u"取消 1日"_s)) << check.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -272,6 +272,77 @@ QJsonArray readWithPython(const QString& path, const char* encoding)
     return QJsonDocument::fromJson(r.bytes).array();
 }
 
+// What a spreadsheet makes of the file: Python's csv module reads it, and every column whose heading
+// names minutes is added up as a teacher would add a column, over the rows of each subtotal's parts,
+// beside the subtotal's own row. Rows are named by their first cell (the tally) or, with `across`,
+// the parts are columns "<part> <figure>（分）" of each row (the summary). The answer: for each column
+// (or figure and row) and subtotal, [sum of the parts, the subtotal's own value].
+QJsonObject sumsWithPython(const QString& path, const char* encoding, bool across = false)
+{
+    const QString python = QStandardPaths::findExecutable(u"python3"_s);
+    if (python.isEmpty()) {
+        ADD_FAILURE() << "python3 is needed to read the CSV back";
+        return {};
+    }
+    const QString script =
+        u"import csv, json, sys\n"
+        u"parts = {'教科小計': ['国語', '社会', '算数', '理科', '生活', '音楽', '図工', '家庭', '体育', "
+        u"'外国語'],\n"
+        u"         '特活小計': ['学活', 'クラブ', 'ｸﾗﾌﾞ', '児童会', '学校行事'],\n"
+        u"         '総授業時数': ['教科小計', '総合', '道徳', '外国語活動', '特活小計'],\n"
+        u"         '総時数': ['総授業時数', '打切時数', '予備時数']}\n"
+        u"with open(sys.argv[1], newline='', encoding=sys.argv[2]) as f:\n"
+        u"    rows = list(csv.reader(f, strict=True))\n"
+        u"head, body = rows[0], rows[1:]\n"
+        u"def number(cell):\n"
+        u"    return int(cell) if cell else 0\n"
+        u"out = {}\n"
+        u"if sys.argv[3] == 'down':\n"
+        u"    for col, name in enumerate(head):\n"
+        u"        if not name.endswith('（分）'): continue\n"
+        u"        cells = {r[0]: r[col] for r in body}\n"
+        u"        out[name] = {t: [sum(number(cells[p]) for p in ps if p in cells), number(cells[t])]\n"
+        u"                     for t, ps in parts.items()}\n"
+        u"else:\n"
+        u"    for i, r in enumerate(body):\n"
+        u"        cells = dict(zip(head, r))\n"
+        u"        for figure in ['計画', '実績', '増減']:\n"
+        u"            def cell(p): return cells.get(p + ' ' + figure + '（分）')\n"
+        u"            out['%d %s' % (i + 1, figure)] = {\n"
+        u"                t: [sum(number(cell(p)) for p in ps if cell(p) is not None), number(cell(t))]\n"
+        u"                for t, ps in parts.items()}\n"
+        u"sys.stdout.write(json.dumps(out))\n"_s;
+    const CliRun r =
+        run(python, {u"-c"_s, script, path, QLatin1String(encoding), across ? u"across"_s : u"down"_s});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return QJsonDocument::fromJson(r.bytes).object();
+}
+
+// The table's own value of a subtotal in a column (or figure and row) of sumsWithPython's answer.
+int ownSubtotal(const QJsonObject& sums, const char* column, const char* subtotal)
+{
+    return sums.value(QString::fromUtf8(column))
+        .toObject()
+        .value(QString::fromUtf8(subtotal))
+        .toArray()[1]
+        .toInt();
+}
+
+// Every subtotal of every column equals the sum of its parts.
+void expectSumsAddUp(const QJsonObject& sums, qsizetype columns)
+{
+    EXPECT_EQ(sums.size(), columns);
+    for (auto column = sums.begin(); column != sums.end(); ++column) {
+        const QJsonObject subtotals = column.value().toObject();
+        EXPECT_EQ(subtotals.size(), 4);
+        for (auto t = subtotals.begin(); t != subtotals.end(); ++t) {
+            const QJsonArray pair = t.value().toArray();
+            EXPECT_EQ(pair[0].toInt(), pair[1].toInt())
+                << column.key().toStdString() << ' ' << t.key().toStdString();
+        }
+    }
+}
+
 QString saveBytes(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
@@ -298,13 +369,17 @@ TEST_F(Summary, CsvReadBackByPythonInBothEncodings)
     EXPECT_EQ(rows, rowsSjis) << "the same table in either encoding";
     ASSERT_EQ(rows.size(), 4) << "a heading and three classes";
 
+    // The hour text keeps the places it always had; the same figures in minutes follow the file.
     const QJsonArray heading = rows[0].toArray();
-    ASSERT_EQ(heading.size(), 4 + 21 * 3 + 1);
+    ASSERT_EQ(heading.size(), 4 + 21 * 3 + 1 + 21 * 3 + 1);
     EXPECT_EQ(heading[0].toString(), u"年度"_s);
     EXPECT_EQ(heading[3].toString(), u"担任"_s);
-    EXPECT_EQ(heading[4].toString(), u"国語 計画"_s);
-    EXPECT_EQ(heading[6].toString(), u"国語 増減"_s);
+    EXPECT_EQ(heading[4].toString(), u"国語 計画（時数・0.1＝15分）"_s);
+    EXPECT_EQ(heading[6].toString(), u"国語 増減（時数・0.1＝15分）"_s);
     EXPECT_EQ(heading[67].toString(), u"ファイル"_s);
+    EXPECT_EQ(heading[68].toString(), u"国語 計画（分）"_s);
+    EXPECT_EQ(heading[130].toString(), u"総時数 増減（分）"_s);
+    EXPECT_EQ(heading[131].toString(), u"実績の集計範囲"_s);
     for (const QJsonValue& row : rows)
         EXPECT_EQ(row.toArray().size(), heading.size());
 
@@ -319,6 +394,10 @@ TEST_F(Summary, CsvReadBackByPythonInBothEncodings)
     EXPECT_EQ(a[5].toString(), u"7.0"_s);
     EXPECT_EQ(a[6].toString(), u"-93.0"_s);
     EXPECT_EQ(a[67].toString(), fileA);
+    EXPECT_EQ(a[68].toString(), u"4500"_s) << "300 units of 15 minutes";
+    EXPECT_EQ(a[69].toString(), u"315"_s);
+    EXPECT_EQ(a[70].toString(), u"-4185"_s);
+    EXPECT_EQ(a[131].toString(), u"登録したすべての日"_s);
     // The comma and the quotes of the teacher's name survive.
     EXPECT_EQ(rows[3].toArray()[3].toString(), u"松本 \"ゆき\", 副担任"_s);
 }
@@ -340,13 +419,24 @@ TEST_F(Summary, TallyCsvIsTheTallyGrid)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonArray rows = readWithPython(saveBytes(m_dir, u"t.csv"_s, r.bytes), "utf-8-sig");
     ASSERT_EQ(rows.size(), 22);
-    const QStringList heading{u"教科"_s,      u"週･計画"_s,   u"週･実績"_s,   u"週･増減"_s,   u"学期･計画"_s,
-                              u"学期･実績"_s, u"学期･増減"_s, u"年間･計画"_s, u"年間･実績"_s, u"年間･増減"_s};
+    const QStringList figures{u"週･計画"_s,   u"週･実績"_s,   u"週･増減"_s,   u"学期･計画"_s, u"学期･実績"_s,
+                              u"学期･増減"_s, u"年間･計画"_s, u"年間･実績"_s, u"年間･増減"_s};
+    QStringList heading{u"教科"_s};
+    for (const QString& f : figures)
+        heading << f + u"（時数・0.1＝15分）"_s;
+    for (const QString& f : figures)
+        heading << f + u"（分）"_s;
+    heading << u"年度"_s << u"学年"_s << u"組"_s << u"担任"_s << u"週の初日"_s << u"週の最終日"_s
+            << u"学期"_s;
     EXPECT_EQ(rows[0].toArray().toVariantList(), QVariantList(heading.begin(), heading.end()));
     // The week of 31 October: 国語 3 + 12 units, nothing planned for the empty timetable; the second
-    // term's plan 100 units; the year's 300 against 21 registered.
-    const QStringList kokugo{u"国語"_s, u"0.0"_s,   u"5.0"_s,   u"5.0"_s, u"33.1"_s,
-                             u"5.0"_s,  u"-28.1"_s, u"100.0"_s, u"7.0"_s, u"-93.0"_s};
+    // term's plan 100 units; the year's 300 against 21 registered. Then the same in minutes, and whose
+    // week it is.
+    const QStringList kokugo{
+        u"国語"_s,  u"0.0"_s,       u"5.0"_s,        u"5.0"_s,        u"33.1"_s,  u"5.0"_s,        u"-28.1"_s,
+        u"100.0"_s, u"7.0"_s,       u"-93.0"_s,      u"0"_s,          u"225"_s,   u"225"_s,        u"1500"_s,
+        u"225"_s,   u"-1275"_s,     u"4500"_s,       u"315"_s,        u"-4185"_s, u"平成17年度"_s, u"3"_s,
+        u"2"_s,     u"佐藤 一郎"_s, u"2005-10-31"_s, u"2005-11-05"_s, u"2"_s};
     EXPECT_EQ(rows[1].toArray().toVariantList(), QVariantList(kokugo.begin(), kokugo.end()));
     EXPECT_EQ(rows[14].toArray()[0].toString(), u"ｸﾗﾌﾞ"_s);
     EXPECT_EQ(rows[21].toArray()[0].toString(), u"総時数"_s);
@@ -399,18 +489,24 @@ TEST_F(Summary, LaterSubjectsCountOnlyInTheSchoolYearsThatHaveThem)
     const QJsonArray rows = readWithPython(saveBytes(m_dir, u"l.csv"_s, csv.bytes), "utf-8-sig");
     ASSERT_EQ(rows.size(), 3);
     const QJsonArray heading = rows[0].toArray();
-    ASSERT_EQ(heading.size(), 4 + 23 * 3 + 1);
+    ASSERT_EQ(heading.size(), 4 + 23 * 3 + 1 + 23 * 3 + 1);
     // 体育 is the ninth field: columns 28–30; 外国語 follows it, before 教科小計.
-    EXPECT_EQ(heading[30].toString(), u"体育 増減"_s);
-    EXPECT_EQ(heading[31].toString(), u"外国語 計画"_s);
-    EXPECT_EQ(heading[34].toString(), u"教科小計 計画"_s);
-    const qsizetype doutoku = heading.toVariantList().indexOf(u"道徳 増減"_s);
+    EXPECT_EQ(heading[30].toString(), u"体育 増減（時数・0.1＝15分）"_s);
+    EXPECT_EQ(heading[31].toString(), u"外国語 計画（時数・0.1＝15分）"_s);
+    EXPECT_EQ(heading[34].toString(), u"教科小計 計画（時数・0.1＝15分）"_s);
+    const qsizetype doutoku = heading.toVariantList().indexOf(u"道徳 増減（時数・0.1＝15分）"_s);
     ASSERT_GT(doutoku, 0);
-    EXPECT_EQ(heading[doutoku + 1].toString(), u"外国語活動 計画"_s);
-    // The 2005 class has no such subjects: empty cells, not zeros.
+    EXPECT_EQ(heading[doutoku + 1].toString(), u"外国語活動 計画（時数・0.1＝15分）"_s);
+    // The minutes in the same order after the file's column.
+    EXPECT_EQ(heading[73].toString(), u"ファイル"_s);
+    EXPECT_EQ(heading[74 + 31 - 4].toString(), u"外国語 計画（分）"_s);
+    // The 2005 class has no such subjects: empty cells, not zeros, in either form.
     EXPECT_EQ(rows[1].toArray()[31].toString(), QString());
+    EXPECT_EQ(rows[1].toArray()[74 + 31 - 4].toString(), QString());
     EXPECT_EQ(rows[2].toArray()[31].toString(), u"70.0"_s);
     EXPECT_EQ(rows[2].toArray()[32].toString(), u"2.0"_s);
+    EXPECT_EQ(rows[2].toArray()[74 + 31 - 4].toString(), u"3150"_s);
+    EXPECT_EQ(rows[2].toArray()[74 + 32 - 4].toString(), u"90"_s);
 
     // The class's own tally CSV lists 外国語 after 体育 too, and 外国語活動 after 道徳.
     const CliRun tally = cli({u"tally"_s, fileLater, u"--date"_s, u"2024-04-15"_s, u"--csv"_s});
@@ -420,8 +516,90 @@ TEST_F(Summary, LaterSubjectsCountOnlyInTheSchoolYearsThatHaveThem)
     EXPECT_EQ(grid[9].toArray()[0].toString(), u"体育"_s);
     const QStringList foreign{u"外国語"_s, u"0.0"_s,   u"2.0"_s,  u"2.0"_s, u"23.1"_s,
                               u"2.0"_s,    u"-21.1"_s, u"70.0"_s, u"2.0"_s, u"-68.0"_s};
-    EXPECT_EQ(grid[10].toArray().toVariantList(), QVariantList(foreign.begin(), foreign.end()));
+    EXPECT_EQ(grid[10].toArray().toVariantList().mid(0, 10), QVariantList(foreign.begin(), foreign.end()));
     EXPECT_EQ(grid[11].toArray()[0].toString(), u"教科小計"_s);
     EXPECT_EQ(grid[13].toArray()[0].toString(), u"道徳"_s);
     EXPECT_EQ(grid[14].toArray()[0].toString(), u"外国語活動"_s);
+}
+
+// A spreadsheet reads the hour text 26.2 as the decimal 26.2. The minutes beside it add up: summed
+// down the tally's columns and across the summary's rows, each subtotal equals the table's own.
+TEST_F(Summary, MinutesAddUpInASpreadsheet)
+{
+    // 令和8年度 4年2組. Plan per term: 国語 80 units (26.2), 社会 29 (9.2), 算数 50 (16.2),
+    // 理科 31 (10.1), 体育 34 (11.1): the hour text of the term's 教科小計 says 74.2 (224 units,
+    // 3360 minutes) where the decimals add up to 73.8.
+    AppState plan = classPlan(2026, 4, u"2"_s, u"佐藤 花子"_s);
+    planTerms(plan, Field::kokugo, 80);
+    planTerms(plan, Field::syakai, 29);
+    planTerms(plan, Field::sannsuu, 50);
+    planTerms(plan, Field::rika, 31);
+    planTerms(plan, Field::taiiku, 34);
+    // Monday has a 15-minute period 0 and a 30-minute period 5.
+    plan.strTimeCredit[0] = u"1333320"_s;
+    setTimetable(plan, {u"国国算理体社　"_s, u"　　　　　　　"_s, u"　　　　　　　"_s, u"　　　　　　　"_s,
+                        u"　　　　　　　"_s, u"　　　　　　　"_s});
+    // Week of 13 April: Monday as the timetable (国語 4 units, 算数 3, 理科 3, 体育 3, 社会 2);
+    // Tuesday 学活, 学校行事, 打切り, 予備; Wednesday 外国語活動, 道徳, 総合, 国語: 3 units each.
+    addDay(plan, QDate(2026, 4, 13), u"国国算理体社　"_s);
+    addDay(plan, QDate(2026, 4, 14), u"　学行切予　　"_s);
+    addDay(plan, QDate(2026, 4, 15), u"　英道総国　　"_s);
+    const QString file = save(plan, u"4-2.rv"_s);
+
+    const CliRun utf8 = cli({u"tally"_s, file, u"--date"_s, u"2026-04-15"_s, u"--csv"_s});
+    const CliRun sjis =
+        cli({u"tally"_s, file, u"--date"_s, u"2026-04-15"_s, u"--csv"_s, u"--encoding"_s, u"cp932"_s});
+    ASSERT_EQ(utf8.exitCode, 0) << utf8.err.toStdString();
+    ASSERT_EQ(sjis.exitCode, 0) << sjis.err.toStdString();
+    const QString utf8File = saveBytes(m_dir, u"t8.csv"_s, utf8.bytes);
+    const QString sjisFile = saveBytes(m_dir, u"tj.csv"_s, sjis.bytes);
+    const QJsonObject sums = sumsWithPython(utf8File, "utf-8-sig");
+    EXPECT_EQ(sums, sumsWithPython(sjisFile, "cp932"));
+    expectSumsAddUp(sums, 9);
+    // The figures counted by hand. 教科小計: the term's plan 224 units, the year's 672 (10080 minutes);
+    // the week's plan and the week's registered subjects 15 units; the week's 総時数 39 units.
+    EXPECT_EQ(ownSubtotal(sums, "学期･計画（分）", "教科小計"), 3360);
+    EXPECT_EQ(ownSubtotal(sums, "年間･計画（分）", "教科小計"), 10080);
+    EXPECT_EQ(ownSubtotal(sums, "週･計画（分）", "教科小計"), 225);
+    EXPECT_EQ(ownSubtotal(sums, "週･実績（分）", "教科小計"), 270) << "18 units: Wednesday's 国語 too";
+    EXPECT_EQ(ownSubtotal(sums, "週･実績（分）", "特活小計"), 90);
+    EXPECT_EQ(ownSubtotal(sums, "週･実績（分）", "総授業時数"), 495);
+    EXPECT_EQ(ownSubtotal(sums, "週･実績（分）", "総時数"), 585);
+    EXPECT_EQ(ownSubtotal(sums, "年間･増減（分）", "教科小計"), 270 - 10080);
+
+    // Whose week it is, in every row.
+    const QJsonArray rows = readWithPython(utf8File, "utf-8-sig");
+    ASSERT_EQ(rows.size(), 24);
+    const QVariantList heading = rows[0].toArray().toVariantList();
+    const QStringList whose{u"令和8年度"_s,  u"4"_s,          u"2"_s, u"佐藤 花子"_s,
+                            u"2026-04-13"_s, u"2026-04-18"_s, u"1"_s};
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r].toArray().toVariantList().mid(heading.size() - 7),
+                  QVariantList(whose.begin(), whose.end()))
+            << r;
+    EXPECT_EQ(heading.mid(heading.size() - 7, 2), (QVariantList{u"年度"_s, u"学年"_s}));
+    // The hour text stays for reading: the term's 教科小計 as the windows show it.
+    const qsizetype termPlan = heading.indexOf(u"学期･計画（時数・0.1＝15分）"_s);
+    ASSERT_GT(termPlan, 0);
+    EXPECT_EQ(rows[11].toArray()[0].toString(), u"教科小計"_s);
+    EXPECT_EQ(rows[11].toArray()[termPlan].toString(), u"74.2"_s);
+
+    // The summary: across each class's row, in both encodings, the parts add up to the subtotals.
+    const CliRun summary = cli({u"summary"_s, file, fileA, u"--csv"_s});
+    const CliRun summarySjis = cli({u"summary"_s, file, fileA, u"--csv"_s, u"--encoding"_s, u"cp932"_s});
+    ASSERT_EQ(summary.exitCode, 0) << summary.err.toStdString();
+    const QJsonObject across =
+        sumsWithPython(saveBytes(m_dir, u"s8.csv"_s, summary.bytes), "utf-8-sig", true);
+    EXPECT_EQ(across, sumsWithPython(saveBytes(m_dir, u"sj.csv"_s, summarySjis.bytes), "cp932", true));
+    expectSumsAddUp(across, 2 * 3);
+    EXPECT_EQ(ownSubtotal(across, "2 計画", "教科小計"), 10080) << "令和8年度 after 平成17年度";
+    EXPECT_EQ(ownSubtotal(across, "2 実績", "総時数"), 585);
+    EXPECT_EQ(ownSubtotal(across, "1 計画", "教科小計"), 300 * 15 + 150 * 15)
+        << "平成17年度: 国語 300 and 算数 150 units";
+
+    // A cut-off date is named in every row.
+    const CliRun until = cli({u"summary"_s, file, u"--date"_s, u"2026-04-14"_s, u"--csv"_s});
+    const QJsonArray cut = readWithPython(saveBytes(m_dir, u"u.csv"_s, until.bytes), "utf-8-sig");
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_EQ(cut[1].toArray().last().toString(), u"2026-04-14まで"_s);
 }

@@ -91,3 +91,17 @@ TEST(Catalogue, ForeignLanguageIsInTheSubjectSubtotalItsActivityOnlyInTheLessonT
     EXPECT_EQ(c.SouJyugyouJisuu, 19);
     EXPECT_EQ(c.SouJisuu, 21);
 }
+
+TEST(Catalogue, ShortFormsForNarrowCells)
+{
+    // 外国語活動 is written 外活 in timetables where a cell is narrow; every other name is short already.
+    for (int year : {2011, 2026})
+        EXPECT_EQ(catalogueOf(year).shortName(u"外国語活動"_s), u"外活"_s) << year;
+    const Catalogue& c2026 = catalogueOf(2026);
+    for (const Subject& s : c2026.subjects) {
+        if (s.field != Field::gaikokugokatsudou) {
+            EXPECT_EQ(c2026.shortName(QString::fromUtf16(s.name)), QString::fromUtf16(s.name));
+        }
+    }
+    EXPECT_EQ(basicCatalogue().shortName(u"外国語活動"_s), u"外国語活動"_s) << "no such subject before 2011";
+}

@@ -27,3 +27,15 @@ TEST(HelpWindow, PageSetUpIsForPaperAndMarginsNotTheOrientation)
     EXPECT_TRUE(text.contains(QStringLiteral("年間の時数集計表は横、週間時間割計画表は縦")));
     EXPECT_TRUE(text.contains(QStringLiteral("用紙と余白を設定します")));
 }
+
+// The tally window's week plan is the whole week of the timetable, holidays or not: the help says so
+// and does not promise a plan reduced for a short week.
+TEST(HelpWindow, SaysTheWeekPlanIsTheWholeTimetableWeek)
+{
+    HelpWindow window;
+    ASSERT_TRUE(window.showContents());
+    const QString text = window.browser()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("週･計画の列は、どの週も週間時間割の1週間分の時数です。")));
+    EXPECT_TRUE(text.contains(QStringLiteral("年度の始めと終わりの週でも減らしません")));
+    EXPECT_FALSE(text.contains(QStringLiteral("その分だけ減になります")));
+}

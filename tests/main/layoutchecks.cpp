@@ -1,5 +1,7 @@
 #include "layoutchecks.h"
 
+#include "ui/main/periodbutton.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QToolButton>
@@ -38,7 +40,10 @@ void expectTextsFit(QWidget* window)
             EXPECT_LE(metrics.height(), area.height()) << nameOf(w) << " is too low for its text";
         } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
             const int room = qobject_cast<QToolButton*>(w) ? w->width() - 4 : w->width() - 8;
-            EXPECT_LE(metrics.horizontalAdvance(button->text()), room) << nameOf(w) << " is cut";
+            // A period button shows a long name in its short form; what it shows must fit.
+            auto* period = qobject_cast<PeriodButton*>(w);
+            EXPECT_LE(metrics.horizontalAdvance(period ? period->shownText() : button->text()), room)
+                << nameOf(w) << " is cut";
             EXPECT_LE(w->sizeHint().height(), w->height() + 2) << nameOf(w) << " is too low for its content";
         }
     }

@@ -2,6 +2,7 @@
 // when that copy goes, and what the next start does with a copy a stopped run left behind.
 #include "planfile/planfile.h"
 #include "planfile/planreader.h"
+#include "planfile/planwriter.h"
 #include "planfixture.h"
 #include "scripteddialogs.h"
 #include "ui/common/quietservices.h"
@@ -12,9 +13,18 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#ifndef _WIN32
+#include <sys/mount.h>
+#endif
 
 namespace {
 const QDateTime kNow(QDate(2002, 10, 17), QTime(9, 0));
@@ -300,4 +310,269 @@ TEST_F(RecoveryCopyTest, AFailingCopyIsToldOnceNotAtEveryChange)
     EXPECT_TRUE(dialogs.messages()[0].startsWith(QStringLiteral("作業内容の控えを書き込めません。")))
         << dialogs.messages()[0].toStdString();
     EXPECT_EQ(dialogs.calls()[0].icon, Dialogs::Icon::Warning);
+}
+
+#ifndef _WIN32 // the test below says why it is skipped on Windows
+namespace {
+
+// A disk of its own, small enough to fill: a tmpfs mounted over a temporary folder for the test
+// (which takes root; the test says so and is skipped elsewhere).
+class SmallDisk {
+public:
+    SmallDisk()
+    {
+        const QByteArray where = QFile::encodeName(m_mountPoint.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") == 0)
+            m_mounted = true;
+        else
+            m_why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~SmallDisk()
+    {
+        m_filler.close();
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
+    }
+    bool isMounted() const { return m_mounted; }
+    QString whyNot() const { return m_why; }
+    QString path(const QString& name) const { return m_mountPoint.filePath(name); }
+
+    // Takes every byte left, then gives back `pages` pages of it.
+    void fill(int pages = 0)
+    {
+        m_filler.close();
+        m_filler.setFileName(path(QStringLiteral("filler")));
+        ASSERT_TRUE(m_filler.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
+        const QByteArray block(kPage, 'x');
+        while (m_filler.write(block) == kPage) {
+        }
+        ASSERT_TRUE(m_filler.resize(m_filler.size() - qint64(pages) * kPage));
+    }
+    void empty() { ASSERT_TRUE(m_filler.resize(0)); }
+
+private:
+    static constexpr int kPage = 4096;
+    QTemporaryDir m_mountPoint;
+    QFile m_filler;
+    bool m_mounted = false;
+    QString m_why;
+};
+
+} // namespace
+#endif
+
+// A full disk: the copy cannot be written whole, which is said once for the run of failures; the
+// good copy on disk is never replaced by a short one, and is what the next start offers.
+TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastWholeCopyAndSaysSoOnce)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "a small file system to fill is mounted the Linux way";
+#else
+    SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no small disk to fill: mounting a tmpfs failed (" << disk.whyNot().toStdString()
+                     << "); the test needs root";
+    const QString recovery = disk.path(QStringLiteral("recovery"));
+    auto run = std::make_unique<ProgramRun>(dialogs);
+    EXPECT_FALSE(run->session.startRecovery(recovery));
+    LoadPlanFile(run->state, plan);
+    run->session.planReplaced();
+    addDay(run->state, kTuesday, kTimetable[1]);
+    run->settle();
+    const QString copy = run->session.recoveryFile();
+    const QByteArray whole = contentOf(copy);
+    ASSERT_FALSE(whole.isEmpty());
+
+    // No room at all: neither the info nor the plan can be written.
+    disk.fill();
+    dialogs.answerMessage(Dialogs::Answer::Ok);
+    QDateTime later = kNow;
+    for (int day = 1; day <= 3; ++day) {
+        later = later.addSecs(60);
+        run->services.clock.set(later);
+        addDay(run->state, kTuesday.addDays(day), kTimetable[1]);
+        run->settle();
+    }
+    // Room for the small info but not for the plan, which five months of days make larger than the page left.
+    disk.empty();
+    disk.fill(1);
+    run->services.clock.set(later.addSecs(60));
+    for (QDate d(2002, 11, 1); d <= QDate(2003, 3, 31); d = d.addDays(1))
+        addDay(run->state, d, kTimetable[1], QStringLiteral("家庭訪問"));
+    ASSERT_GT(serializePlan(run->state).size(), 4096);
+    run->settle();
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].startsWith(QStringLiteral("作業内容の控えを書き込めません。")));
+    EXPECT_TRUE(dialogs.messages()[0].endsWith(QStringLiteral("（ディスクの空きが足りません）")))
+        << dialogs.messages()[0].toStdString();
+    EXPECT_EQ(contentOf(copy), whole) << "the last whole copy stays";
+    // The info went ahead of its plan: it knows the copy on disk as the one before.
+    QString infoPath = copy;
+    infoPath.replace(QStringLiteral(".rv"), QStringLiteral(".json"));
+    const QJsonObject info = QJsonDocument::fromJson(contentOf(infoPath)).object();
+    EXPECT_EQ(QDateTime::fromString(info.value(QStringLiteral("changed")).toString(), Qt::ISODate),
+              later.addSecs(60));
+    EXPECT_EQ(QDateTime::fromString(
+                  info.value(QStringLiteral("before"))[QStringLiteral("changed")].toString(), Qt::ISODate),
+              kNow);
+
+    // The program stops without a word; the next start offers the whole copy, with its own time.
+    run.reset();
+    dialogs.answerMessage(Dialogs::Answer::Yes);
+    ProgramRun next(dialogs);
+    EXPECT_TRUE(next.session.startRecovery(recovery));
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_TRUE(dialogs.messages()[1].endsWith(QStringLiteral("最後の変更: 2002/10/17 9:00")))
+        << dialogs.messages()[1].toStdString();
+    EXPECT_EQ(serializePlan(next.state), whole);
+
+    // Told once for each run of failures: again after a copy could be written in between.
+    const struct {
+        bool full;
+        int told;
+    } steps[] = {{true, 3}, {true, 3}, {false, 3}, {true, 4}};
+    int day = 1;
+    for (const auto& step : steps) {
+        if (step.full) {
+            disk.fill();
+            if (step.told > dialogs.messages().size())
+                dialogs.answerMessage(Dialogs::Answer::Ok);
+        } else {
+            disk.empty();
+        }
+        addDay(next.state, kTuesday.addDays(day++), kTimetable[1]);
+        next.settle();
+        EXPECT_EQ(dialogs.messages().size(), step.told) << "after change " << day - 1;
+    }
+#endif
+}
+
+// A copy that is not what was written (cut short by a disk that lost its end, or empty) is never
+// offered, even where what is left still reads as a plan; it is set aside, not deleted.
+TEST_F(RecoveryCopyTest, ACopyCutShortIsNotOffered)
+{
+    leaveAChangedRun();
+    const QString copy = QDir(folder()).filePath(filesIn(folder())[0]);
+    // Cut before the Tuesday's block, the copy's last five lines: a plan without that day.
+    QList<QByteArray> lines = contentOf(copy).split('\n');
+    lines.resize(lines.size() - 1 - 5);
+    const QByteArray cut = lines.join('\n') + '\n';
+    ASSERT_NO_THROW(readPlan(cut, copy));
+    for (const QByteArray& left : {cut, QByteArray()}) {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(left);
+        file.close();
+
+        dialogs.answerMessage(Dialogs::Answer::Ok);
+        {
+            ProgramRun next(dialogs);
+            EXPECT_FALSE(next.session.startRecovery(folder()));
+            EXPECT_EQ(next.state.intYear, 0);
+        }
+        const QString text = dialogs.messages().last();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("前回の作業内容を復元できませんでした。")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(left.isEmpty() ? QStringLiteral("控えが空です。")
+                                                 : QStringLiteral("控えが書き込みの途中で切れています。")))
+            << text.toStdString();
+        EXPECT_TRUE(filesIn(folder()).isEmpty());
+        ASSERT_EQ(filesIn(kept()).size(), 1);
+        const QString keptCopy = QDir(kept()).filePath(filesIn(kept())[0]);
+        EXPECT_EQ(contentOf(keptCopy), left);
+        // Back where it was, with its info, for the second round.
+        QFile::rename(keptCopy, copy);
+        QString keptInfo = keptCopy;
+        keptInfo.replace(QStringLiteral(".rv"), QStringLiteral(".json"));
+        QString info = copy;
+        info.replace(QStringLiteral(".rv"), QStringLiteral(".json"));
+        QFile::rename(keptInfo, info);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Durability, seen in the system calls: every plan file and copy is flushed to the disk before it
+// takes its name, and its folder after, so a power cut leaves either the old file or the new one.
+
+// What the durability test runs under strace: a plan saved anew and over itself, and a copy of
+// unsaved work. Not a test of its own.
+TEST(DurabilityProbe, DISABLED_SavesAndCopies)
+{
+    QTemporaryDir dir;
+    AppState plan;
+    makePlan(plan, 2002);
+    plan.strFileName = dir.filePath(QStringLiteral("plan.rv"));
+    ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
+    ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
+
+    ScriptedDialogs dialogs;
+    ProgramRun run(dialogs);
+    run.session.startRecovery(dir.filePath(QStringLiteral("recovery")));
+    LoadPlanFile(run.state, plan.strFileName);
+    run.session.planReplaced();
+    addDay(run.state, kTuesday, kTimetable[1]);
+    run.settle();
+    ASSERT_FALSE(run.session.recoveryFile().isEmpty());
+}
+
+TEST(Durability, EachFileReachesTheDiskBeforeItsNameAndItsFolderAfter)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "strace watches the system calls of a Linux process; Windows flushes through other calls";
+#endif
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    QTemporaryDir logs;
+    const QString prefix = logs.filePath(QStringLiteral("trace"));
+    QProcess traced;
+    traced.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    traced.start(strace,
+                 {QStringLiteral("-ff"), QStringLiteral("-y"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                  QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2,linkat"),
+                  QStringLiteral("-o"), prefix, QCoreApplication::applicationFilePath(),
+                  QStringLiteral("--gtest_filter=DurabilityProbe.DISABLED_SavesAndCopies"),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(traced.waitForFinished(120000));
+    const QStringList threads = QDir(logs.path()).entryList({QStringLiteral("trace.*")}, QDir::Files);
+    if (traced.exitCode() != 0 && threads.isEmpty())
+        GTEST_SKIP() << "strace cannot trace here (ptrace not permitted)";
+    ASSERT_EQ(traced.exitCode(), 0) << "the probe failed";
+
+    // fsync(4</tmp/x/#1234>(deleted)) = 0, linkat(…, "/tmp/x/plan.rv", …) = 0,
+    // rename("/tmp/x/plan.rv.AbCdEf", "/tmp/x/plan.rv") = 0, fsync(4</tmp/x>) = 0
+    static const QRegularExpression flush(
+        QStringLiteral(R"re(^f(?:data)?sync\(\d+<([^>]*)>(?:\(deleted\))?\)\s+= 0$)re"));
+    static const QRegularExpression named(
+        QStringLiteral(R"re(^(?:rename|renameat2?|linkat)\(.*"([^"]+\.(?:rv|json))"(?:, \w+)?\)\s+= 0$)re"));
+    int placed = 0;
+    for (const QString& thread : threads) {
+        QFile log(QDir(logs.path()).filePath(thread));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QStringList calls = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList flushedSince; // files and folders flushed since the last file took its name
+        QString waitingFolder;    // the folder of the last file named, until it is flushed
+        for (const QString& call : calls) {
+            if (const QRegularExpressionMatch m = flush.match(call); m.hasMatch()) {
+                flushedSince << m.captured(1);
+                if (m.captured(1) == waitingFolder)
+                    waitingFolder.clear();
+            } else if (const QRegularExpressionMatch n = named.match(call); n.hasMatch()) {
+                const QString file = n.captured(1);
+                const QString folder = QFileInfo(file).absolutePath();
+                EXPECT_TRUE(waitingFolder.isEmpty())
+                    << "folder never flushed: " << waitingFolder.toStdString();
+                EXPECT_TRUE(std::any_of(flushedSince.begin(), flushedSince.end(),
+                                        [&](const QString& f) { return f != folder; }))
+                    << file.toStdString() << " named before its content was flushed";
+                flushedSince.clear();
+                waitingFolder = folder;
+                ++placed;
+            }
+        }
+        EXPECT_TRUE(waitingFolder.isEmpty()) << "folder never flushed: " << waitingFolder.toStdString();
+    }
+    // The plan twice, and the copy's two files.
+    EXPECT_EQ(placed, 4);
 }

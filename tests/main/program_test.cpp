@@ -11,6 +11,11 @@
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <QApplication>
 #include <QTest>
@@ -55,31 +60,58 @@ TEST(Program, TakesAPlanFileOnlyAsItsOneArgument)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString plan = dir.filePath(QStringLiteral("2-2.rv"));
-    QFile file(plan);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QByteArray native = QFile::encodeName(plan);
+    const QString missing = dir.filePath(QStringLiteral("missing.rv"));
+    // 佐藤.rv in CP932 bytes, as a file copied from a Windows machine is named.
+    const QByteArray sato("\x8d\xb2\x93\xa1.rv");
+    const struct {
+        QList<QByteArray> arguments;
+        QString path;
+        QByteArray nativeName;
+    } cases[] = {
+        {{"mirte"}, {}, {}},
+        {{"mirte", native}, plan, {}},
+        {{"mirte", native, native}, {}, {}},
+        // Whatever else it is, the one argument is what the teacher asked to open, and is told about.
+        {{"mirte", QFile::encodeName(missing)}, missing, {}},
+        {{"mirte", QFile::encodeName(dir.path())}, dir.path(), {}},
+        {{"mirte", "--help"}, {}, {}},
+        {{"mirte", QFile::encodeName(dir.path()) + '/' + sato},
+         dir.filePath(QStringLiteral("佐藤.rv")),
+         QFile::encodeName(dir.path()) + '/' + sato},
+    };
+    for (const auto& c : cases) {
+        const PlanFileArgument argument = planFileArgument(c.arguments);
+        EXPECT_EQ(argument.path, c.path) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(argument.nativeName, c.nativeName) << c.arguments.join(' ').toStdString();
+    }
+
+    // A system that hands the command line over as text (Windows) gives every name as it is.
+    const QString japanese = dir.filePath(QStringLiteral("４年２組.rv"));
     const struct {
         QStringList arguments;
-        QString expected;
-    } cases[] = {
-        {{"mirte"}, {}},
-        {{"mirte", plan}, plan},
-        {{"mirte", plan, plan}, {}},
-        {{"mirte", dir.filePath(QStringLiteral("missing.rv"))}, {}},
-        {{"mirte", dir.path()}, {}}, // a folder
-        {{"mirte", QStringLiteral("--help")}, {}},
+        QString path;
+    } texts[] = {
+        {{QStringLiteral("mirte")}, {}},
+        {{QStringLiteral("mirte"), japanese}, japanese},
+        {{QStringLiteral("mirte"), japanese, japanese}, {}},
+        {{QStringLiteral("mirte"), QStringLiteral("--help")}, {}},
+        {{QStringLiteral("mirte"), QString()}, {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(planFileArgument(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
+    for (const auto& c : texts) {
+        const PlanFileArgument argument = planFileArgumentFromText(c.arguments);
+        EXPECT_EQ(argument.path, c.path) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(argument.nativeName.isEmpty());
+    }
 }
 
 class ProgramWithAFile : public ::testing::Test {
 protected:
-    void start(const QString& planFile)
+    void start(const QByteArray& planFile)
     {
         program =
             std::make_unique<Program>(Program::Overrides{&dialogs, &clock, &placement, {}, recovery.path()});
-        program->Main(planFile);
+        program->Main(planFileArgument({"mirte", planFile}));
     }
     ~ProgramWithAFile() override { program->wizard().hideAll(); }
 
@@ -100,7 +132,7 @@ TEST_F(ProgramWithAFile, OpensTheFileInsteadOfTheStartPage)
     plan.strFileName = path;
     ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
 
-    start(path);
+    start(QFile::encodeName(path));
     EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_FALSE(program->wizard().page(Wizard::Step::Start)->isVisible());
     EXPECT_EQ(program->state().intYear, 2002);
@@ -119,7 +151,7 @@ TEST_F(ProgramWithAFile, ABadFileIsReportedThenTheStartPageComes)
     file.close();
 
     dialogs.answerMessage(Dialogs::Answer::Ok);
-    start(path);
+    start(QFile::encodeName(path));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(
         dialogs.messages()[0].startsWith(QStringLiteral("計画ファイルを読み込めませんでした。\n") + path))
@@ -127,5 +159,72 @@ TEST_F(ProgramWithAFile, ABadFileIsReportedThenTheStartPageComes)
     EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral(" 行目: ")));
     EXPECT_TRUE(program->wizard().page(Wizard::Step::Start)->isVisible());
     EXPECT_EQ(program->state().intYear, 0);
+    EXPECT_TRUE(program->state().strFileName.isEmpty());
+}
+
+// Given anything but a plan file, the program says why it did not open it, then the start page comes.
+TEST_F(ProgramWithAFile, WhatIsNoPlanFileIsToldNotPassedOver)
+{
+    struct Case {
+        QString path;
+        const char16_t* why;
+    };
+    std::vector<Case> cases = {
+        {dir.path(), u"フォルダーです。計画ファイルではありません。"},
+        {dir.filePath(QStringLiteral("missing.rv")), u"ファイルを開けません（ファイルが見つかりません）。"},
+    };
+#ifndef _WIN32 // named pipes, devices and links that lead in a circle are among the files of Linux only
+    const QString fifo = dir.filePath(QStringLiteral("pipe.rv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString loop = dir.filePath(QStringLiteral("loop.rv"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    cases.insert(
+        cases.end(),
+        {{fifo, u"通常のファイルではありません。計画ファイルではありません。"},
+         {QStringLiteral("/dev/null"), u"通常のファイルではありません。計画ファイルではありません。"},
+         {loop, u"ファイルを開けません（リンクが循環していて、ファイルにたどり着けません）。"}});
+#endif
+    qsizetype told = 0;
+    for (const auto& c : cases) {
+        if (program) {
+            program->wizard().hideAll();
+            program.reset();
+        }
+        dialogs.answerMessage(Dialogs::Answer::Ok);
+        start(QFile::encodeName(c.path));
+        ASSERT_EQ(dialogs.messages().size(), ++told) << c.path.toStdString();
+        EXPECT_EQ(dialogs.messages().last(), QStringLiteral("計画ファイルを読み込めませんでした。\n%1\n%2")
+                                                 .arg(c.path, QString::fromUtf16(c.why)));
+        EXPECT_TRUE(program->wizard().page(Wizard::Step::Start)->isVisible()) << c.path.toStdString();
+        EXPECT_EQ(program->state().intYear, 0);
+    }
+}
+
+// A plan named in CP932 bytes opens through them; it cannot be saved under that name, which is said.
+TEST_F(ProgramWithAFile, AFileNamedInCodePageBytesOpens)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16: every name is a QString";
+#endif
+    const QString written = dir.filePath(QStringLiteral("plan.rv"));
+    AppState plan;
+    makePlan(plan, 2002);
+    addDay(plan, QDate(2002, 10, 15), QStringLiteral("　国算理音体　"));
+    plan.strFileName = written;
+    ASSERT_EQ(SavePlanFile(plan), SaveResult::Saved);
+    const QByteArray name =
+        QFile::encodeName(dir.path()) + "/\x82\x53\x94\x4e\x82\x51\x91\x67.rv"; // ４年２組.rv
+    ASSERT_EQ(std::rename(QFile::encodeName(written).constData(), name.constData()), 0);
+
+    dialogs.answerMessage(Dialogs::Answer::Ok);
+    start(name);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].startsWith(QStringLiteral("計画ファイルを開きました。\n%1\n\n")
+                                                     .arg(dir.filePath(QStringLiteral("４年２組.rv")))))
+        << dialogs.messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral("「名前を付けて保存」")));
+    EXPECT_FALSE(program->wizard().page(Wizard::Step::Start)->isVisible());
+    EXPECT_EQ(program->state().intYear, 2002);
+    EXPECT_EQ(recordCount(program->state()), 1);
     EXPECT_TRUE(program->state().strFileName.isEmpty());
 }

@@ -1,4 +1,5 @@
 // Stamping subjects on the periods of the shown week, and registering and cancelling its days.
+#include "comboboxcheck.h"
 #include "mainwindowfixture.h"
 #include "planfixture.h"
 #include "platform/subjectpictures.h"
@@ -359,7 +360,7 @@ TEST_F(RecordingTest, RegisteredRowsAreLockedButReadable)
     ASSERT_FALSE(period(0, 1)->isEnabled());
     EXPECT_EQ(eventBox(0)->toolTip(), event);
     EXPECT_EQ(eventBox(0)->accessibleDescription(), event);
-    EXPECT_EQ(eventBox(0)->accessibleName(), QStringLiteral("10/15(月) 行事"));
+    expectComboBoxHeard(eventBox(0), QStringLiteral("10/15(月) 行事"));
 
     QLineEdit* edit = eventBox(0)->lineEdit();
     const QRect text(edit->mapTo(window.get(), QPoint(0, 0)), edit->size());
@@ -393,6 +394,27 @@ TEST_F(RecordingTest, EventBoxesTakeOnlyWhatThePlanFileCanHold)
     EXPECT_TRUE(dialogs.calls().isEmpty()) << "no message box per keystroke";
     click(command(0));
     EXPECT_EQ(recordOf(state, kMonday)->strComment, QStringLiteral("遠足～雨天順延"));
+}
+
+// An event box stops at the longest event the plan file holds (and the sheets print), pasted or typed.
+TEST_F(RecordingTest, EventBoxesStopAtTheLongestEvent)
+{
+    const QString fits = QStringLiteral("６年生を送る会・卒業式予行");
+    const QString longer = QStringLiteral("秋季遠足（学年合同・雨天時は体育館で球技大会）のため"
+                                          "午後は短縮授業・給食なし・下校");
+    ASSERT_EQ(longer.size(), 41);
+    QLineEdit* edit = eventBox(1)->lineEdit();
+    edit->setFocus();
+    type(edit, fits);
+    click(command(1));
+    EXPECT_EQ(recordOf(state, kMonday.addDays(1))->strComment, fits);
+
+    edit = eventBox(0)->lineEdit();
+    edit->setFocus();
+    QGuiApplication::clipboard()->setText(longer);
+    edit->paste();
+    click(command(0));
+    EXPECT_EQ(recordOf(state, kMonday)->strComment, longer.left(40));
 }
 
 TEST_F(RecordingTest, EnterPressesThePaletteThePeriodAndTheRegisterButton)

@@ -1,6 +1,7 @@
 // The week view of the real main window: which rows a picked date shows, with which dates,
 // periods and subjects, and how the calendar follows the plan.
 #include "calendar/schoolday.h"
+#include "comboboxcheck.h"
 #include "core/plandefaults.h"
 #include "core/subjects.h"
 #include "mainwindowfixture.h"
@@ -111,15 +112,14 @@ TEST_F(MainWindowTest, AccessibleNamesFollowTheShownWeek)
     pick(QDate(2001, 10, 15));
     EXPECT_EQ(period(0, 2)->accessibleName(), QStringLiteral("10/15(月) 2時限"));
     EXPECT_EQ(period(0, 2)->accessibleDescription(), QStringLiteral("社会"));
-    EXPECT_EQ(eventBox(0)->accessibleName(), QStringLiteral("10/15(月) 行事"));
-    // A box holding an event keeps its name and gives the event as its value.
+    // A box holding an event is named by its label and gives the event as its value; the line it
+    // is typed in carries the name itself.
     eventBox(0)->setEditText(QStringLiteral("運動会"));
-    for (QWidget* box :
-         {static_cast<QWidget*>(eventBox(0)), static_cast<QWidget*>(eventBox(0)->lineEdit())}) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
-        EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("10/15(月) 行事"));
-        EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("運動会"));
-    }
+    expectComboBoxHeard(eventBox(0), QStringLiteral("10/15(月) 行事"));
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(eventBox(0)->lineEdit());
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("10/15(月) 行事"));
+    EXPECT_EQ(line->text(QAccessible::Value), QStringLiteral("運動会"));
+    expectEveryComboBoxHeard(window.get());
     EXPECT_EQ(command(0)->accessibleName(), QStringLiteral("10/15(月) 登録"));
     pick(QDate(2001, 10, 24));
     EXPECT_EQ(period(5, 1)->accessibleName(), QStringLiteral("10/27(土) 1時限"));

@@ -150,3 +150,57 @@ TEST(LaterSubjectsFile, SectionsThatDoNotFitThePlanAreRefused)
     bad[6] = u" 2015"_s; // line 7: the school year
     EXPECT_EQ(failingLine(bytesOf(bad)), basic + 2);
 }
+
+// A section the plan's year and content need, missing from an otherwise whole file: the later
+// subject's hours would read as zeros and be saved so. Refused where the section belongs.
+TEST(LaterSubjectsFile, AMissingSectionIsADamagedFile)
+{
+    const QStringList lines = linesOf(serializePlan(plan2024()));
+    const int marker = static_cast<int>(lines.indexOf(u"#ミルテ拡張 1"_s));
+    ASSERT_EQ(lines[marker + 1], u"#gaikokugo 4"_s);
+    ASSERT_EQ(lines[marker + 6], u"#gaikokugokatsudou 4"_s);
+    ASSERT_EQ(lines.last(), u"#終わり"_s);
+
+    // 外国語 removed, marker and end kept: named at the header it should stand before, with the
+    // subject. After the removal that header is line marker + 2.
+    QStringList bad = lines;
+    bad.remove(marker + 1, 5);
+    try {
+        readPlan(bytesOf(bad), u"x.rv"_s);
+        ADD_FAILURE() << "read without 外国語";
+    } catch (const PlanFileError& e) {
+        EXPECT_EQ(e.line(), marker + 2);
+        EXPECT_EQ(
+            e.message(),
+            u"外国語の時数の区分「#gaikokugo」がありません（令和6年度の計画には欠かせない区分です）。"_s);
+    }
+
+    // 外国語活動 removed: it belongs before the end line.
+    bad = lines;
+    bad.remove(marker + 6, 5);
+    EXPECT_EQ(failingLine(bytesOf(bad)), bad.size());
+
+    // Both removed, an empty extension left.
+    bad = lines;
+    bad.remove(marker + 1, 10);
+    EXPECT_EQ(failingLine(bytesOf(bad)), marker + 2);
+
+    // The whole extension cut off from a plan whose timetable and days hold 外: the line after the
+    // last day block.
+    bad = lines.mid(0, marker);
+    try {
+        readPlan(bytesOf(bad), u"x.rv"_s);
+        ADD_FAILURE() << "read without its extension";
+    } catch (const PlanFileError& e) {
+        EXPECT_EQ(e.line(), marker + 1);
+        EXPECT_TRUE(e.message().startsWith(u"ファイルが途中で終わっています（この計画が使う外国語の時数"_s))
+            << e.message().toStdString();
+    }
+
+    // 2015 has only 外国語活動: its one section is all its extension needs, and 外 is no initial there.
+    AppState s2015 = makePlan(2015, 5);
+    addDay(s2015, QDate(2015, 4, 13), kE + u"英外算　　　"_s);
+    const QStringList lines2015 = linesOf(serializePlan(s2015));
+    EXPECT_NO_THROW(readPlan(bytesOf(lines2015), u"x.rv"_s));
+    EXPECT_EQ(failingLine(bytesOf(lines2015.mid(0, lines2015.size() - 7))), lines2015.size() - 6);
+}

@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
@@ -484,6 +486,19 @@ TEST(PlanFileCodePage, BytesReadAndWrittenAsTheCodePageTableSays)
     }
 }
 
+// The reader keeps one decoder per thread: a refused byte sequence, or a lead byte cut off at the end
+// of a line, leaves nothing behind for the next file.
+TEST(PlanFileCodePage, NothingCarriesOverFromARefusedText)
+{
+    QList<QByteArray> lines = byteLines(serializePlan(makePlan(2001, 3)));
+    for (const QByteArray& bad : {QByteArray("\x81\x20"), QByteArray("a\x82")}) {
+        lines[9] = bad;
+        EXPECT_THROW(readPlan(joinLines(lines), u"bad.rv"_s), PlanFileError) << bad.toHex().constData();
+        lines[9] = "\xFB\xFC\x8B\xB4"; // 髙橋
+        EXPECT_EQ(readPlan(joinLines(lines), u"good.rv"_s).strTeacher, u"髙橋"_s) << bad.toHex().constData();
+    }
+}
+
 // A grade the wizard does not offer is taken as not chosen, as the class page shows it; the rest of
 // the plan is read as usual.
 TEST(PlanFileReader, GradeOutsideOneToSixIsNotChosen)
@@ -851,36 +866,121 @@ TEST_F(PlanFileOnDisk, FailedWriteIsAnErrorAndLeavesNoFile)
 }
 
 // A disk that takes only part of the file: the write comes back short. The limit on the size of
-// files this process writes gives exactly that.
+// files this process writes gives exactly that. The previous file stays, and is spoken of only where
+// there was one.
 TEST_F(PlanFileOnDisk, ShortWriteSaysTheDiskIsFullAndKeepsThePreviousFile)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no limit on the size of the files a process writes";
 #else
-    AppState plan = richPlan();
-    plan.strFileName = path(u"plan.rv"_s);
-    writeFile(plan.strFileName, "previous contents");
+    for (const bool hadFile : {true, false}) {
+        AppState plan = richPlan();
+        plan.strFileName = path(hadFile ? u"plan.rv"_s : u"new.rv"_s);
+        if (hadFile)
+            writeFile(plan.strFileName, "previous contents");
 
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString message;
-    try {
-        SavePlanFile(plan);
-    } catch (const PlanFileError& e) {
-        message = e.message();
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 1000;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            SavePlanFile(plan);
+        } catch (const PlanFileError& e) {
+            message = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_EQ(
+            message,
+            hadFile
+                ? u"ファイルに書き込めません（ディスクの空きが足りません）。前のファイルはそのまま残っています。"_s
+                : u"ファイルに書き込めません（ディスクの空きが足りません）。"_s);
+        EXPECT_EQ(readFile(plan.strFileName), hadFile ? QByteArray("previous contents") : QByteArray());
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"plan.rv"_s})
+            << "no temporary left";
     }
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+#endif
+}
 
-    EXPECT_TRUE(message.startsWith(u"ファイルに書き込めません（ディスクの空きが足りません）。"_s))
-        << message.toStdString();
-    EXPECT_FALSE(hasLatinLetters(message)) << message.toStdString();
-    EXPECT_EQ(readFile(plan.strFileName), QByteArray("previous contents"));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"plan.rv"_s}) << "no temporary left";
+// Why a file was not opened, in words: no error number a teacher cannot read.
+TEST_F(PlanFileOnDisk, AFileThatCannotBeOpenedSaysWhy)
+{
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+#ifndef _WIN32 // a link on Windows is a shortcut file, read as any other file
+        {path(u"loop.rv"_s), u"ファイルを開けません（リンクが循環していて、ファイルにたどり着けません）。"_s},
+#endif
+        {path(u"missing.rv"_s), u"ファイルを開けません（ファイルが見つかりません）。"_s},
+        {path(u"missing/plan.rv"_s), u"ファイルを開けません（ファイルが見つかりません）。"_s},
+    };
+#ifndef _WIN32
+    ASSERT_TRUE(QFile::link(cases[0].file, cases[0].file));
+#endif
+    for (const auto& c : cases) {
+        AppState open = richPlan();
+        try {
+            LoadPlanFile(open, c.file);
+            ADD_FAILURE() << "opened " << c.file.toStdString();
+        } catch (const PlanFileError& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.line(), 0);
+        }
+    }
+}
+
+// A file copied from a Windows machine keeps its name in CP932 bytes, which no QString holds on a
+// system naming files in UTF-8: it is read through those bytes, and has no file name to save to.
+TEST_F(PlanFileOnDisk, AFileNamedInCodePageBytesIsReadThroughThem)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16: every name is a QString";
+#else
+    const QByteArray name = QFile::encodeName(m_dir.path()) + '/' + cp932(u"４年２組.rv"_s);
+    ASSERT_FALSE(QUtf8StringView(name).isValidUtf8());
+    const AppState plan = richPlan();
+    const QString written = path(u"plan.rv"_s);
+    writeFile(written, serializePlan(plan));
+    ASSERT_EQ(std::rename(QFile::encodeName(written).constData(), name.constData()), 0);
+    const QByteArray fifo = QFile::encodeName(m_dir.path()) + '/' + cp932(u"管.rv"_s);
+    // QTemporaryDir cannot name these files to remove them.
+    const auto removed = qScopeGuard([&] {
+        std::remove(name.constData());
+        std::remove(fifo.constData());
+    });
+
+    AppState open = makePlan(2004, 5);
+    open.strFileName = path(u"other.rv"_s);
+    LoadPlanFile(open, name, u"４年２組.rv"_s);
+    expectSamePlan(plan, open);
+    EXPECT_TRUE(open.strFileName.isEmpty()) << "the plan that was open named another file";
+
+    // What is no file is refused without waiting, as by a name.
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    const struct {
+        QByteArray name;
+        const char16_t* message;
+    } cases[] = {
+        {fifo, u"通常のファイルではありません。計画ファイルではありません。"},
+        {QFile::encodeName(m_dir.path()), u"フォルダーです。計画ファイルではありません。"},
+        {QFile::encodeName(m_dir.path()) + '/' + cp932(u"無い.rv"_s),
+         u"ファイルを開けません（ファイルが見つかりません）。"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadPlanFile(open, c.name, u"shown.rv"_s);
+            ADD_FAILURE() << "opened " << c.name.toStdString();
+        } catch (const PlanFileError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf16(c.message));
+            EXPECT_EQ(e.file(), u"shown.rv"_s);
+        }
+    }
+    expectSamePlan(plan, open);
 #endif
 }
 
@@ -956,4 +1056,153 @@ TEST_F(PlanFileOnDisk, PlanTooLongForTheReaderIsNotSaved)
         EXPECT_TRUE(e.message().contains(u"3001"_s)) << e.message().toStdString();
     }
     EXPECT_EQ(readFile(plan.strFileName), QByteArray("previous contents"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts the windows and sheets can show
+
+// The class, the teacher and an event end where the sheets stop showing them; a longer one (a
+// 10 MB teacher line that made every sheet and summary huge) is a bad file, named by its line.
+TEST(PlanFileReader, TextsLongerThanTheWindowsShowAreRefusedWithTheirLine)
+{
+    AppState plan = makePlan(2026, 4);
+    plan.strClass = u"ひまわり"_s;
+    plan.strTeacher = u"山田　太郎・佐藤　花子"_s; // two teachers, full names with spaces
+    addDay(plan, QDate(2027, 3, 10), u"国算社理体音　"_s, u"６年生を送る会・卒業式予行"_s);
+    const QByteArray good = serializePlan(plan);
+    expectSamePlan(plan, readPlan(good, u"x.rv"_s));
+
+    const QList<QByteArray> lines = byteLines(good);
+    const int eventLine = static_cast<int>(lines.size()) - 1; // the last block's fourth line
+    const struct {
+        const char* what;
+        int line;
+        int longest;
+        const char16_t* name;
+    } cases[] = {
+        {"class", 9, kMaxClassLength, u"学級"},
+        {"teacher", 10, kMaxTeacherLength, u"担任"},
+        {"event", eventLine, kMaxEventLength, u"日の記録の行事"},
+    };
+    for (const auto& c : cases) {
+        QList<QByteArray> edited = lines;
+        edited[c.line - 1] = cp932(QString(c.longest, u'あ'));
+        EXPECT_NO_THROW(readPlan(joinLines(edited), u"x.rv"_s)) << c.what << " at its longest";
+        edited[c.line - 1] = cp932(QString(c.longest + 1, u'あ'));
+        try {
+            readPlan(joinLines(edited), u"x.rv"_s);
+            ADD_FAILURE() << c.what << ": read one character too long";
+        } catch (const PlanFileError& e) {
+            EXPECT_EQ(e.line(), c.line) << c.what;
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf16(c.name))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(
+                u"は長すぎます（%1文字。%2文字までです）。"_s.arg(c.longest + 1).arg(c.longest)))
+                << e.message().toStdString();
+        }
+    }
+
+    // The case that was seen: a teacher line of 10 MB.
+    QList<QByteArray> huge = lines;
+    huge[9] = QByteArray(10 * 1024 * 1024, 'a');
+    try {
+        readPlan(joinLines(huge), u"x.rv"_s);
+        ADD_FAILURE() << "read a 10 MB teacher";
+    } catch (const PlanFileError& e) {
+        EXPECT_EQ(e.line(), 10);
+    }
+
+    // What could not be read again is not written either.
+    plan.strTeacher = QString(kMaxTeacherLength + 1, u'山');
+    try {
+        serializePlan(plan);
+        ADD_FAILURE() << "wrote a teacher the reader refuses";
+    } catch (const PlanFileError& e) {
+        EXPECT_TRUE(e.message().startsWith(u"担任が長すぎます"_s)) << e.message().toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A plan saved again by a text editor in UTF-8
+
+namespace {
+
+QByteArray utf8Of(const QByteArray& codePageBytes)
+{
+    return decodeCodePage(codePageBytes).value().toUtf8();
+}
+
+// The teacher read from `bytes`, or the refusal: never another name.
+QString teacherOrRefusal(const QByteArray& bytes)
+{
+    try {
+        return readPlan(bytes, u"x.rv"_s).strTeacher;
+    } catch (const PlanFileError& e) {
+        return u"refused at %1: %2"_s.arg(e.line()).arg(e.message());
+    }
+}
+
+} // namespace
+
+// A UTF-8 file reads as its texts, and saves back in CP932; a CP932 file is never taken for UTF-8.
+// Names whose UTF-8 bytes are CP932 as well (佐藤 reads 菴占陸 so) are told apart by the subject
+// lines, which only a plan's own initials fill.
+TEST(PlanFileReader, APlanSavedAsUtf8ReadsAsItsTextsNeverGarbled)
+{
+    const QString names[] = {u"佐藤"_s, u"髙橋"_s, u"渡邉"_s, u"①"_s, u"山田　太郎"_s, u"ﾔﾏﾀﾞ"_s};
+    for (const QString& name : names) {
+        AppState plan = makePlan(2026, 4);
+        plan.strTeacher = name;
+        setTimetable(plan, {u"　国算社理体　"_s, {}, {}, {}, {}, {}});
+        addDay(plan, QDate(2026, 4, 6), u"　国算社理体　"_s, u"始業式"_s);
+        const QByteArray codePage = serializePlan(plan);
+        EXPECT_EQ(readPlan(codePage, u"x.rv"_s).strTeacher, name);
+        const QByteArray utf8 = utf8Of(codePage);
+        ASSERT_NE(utf8, codePage);
+        for (const QByteArray& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+            const AppState back = readPlan(bytes, u"x.rv"_s);
+            EXPECT_EQ(back.strTeacher, name);
+            EXPECT_EQ(back.objDayChain->objNextDay->strComment, u"始業式"_s);
+            EXPECT_EQ(serializePlan(back), codePage) << "saved in CP932 again";
+        }
+
+        // Without a timetable or a day, nothing but the names tells the encodings apart: a CP932
+        // file reads as CP932, a UTF-8 one reads right or is refused, never garbled.
+        const AppState bare = makePlan(2026, 4);
+        AppState named = makePlan(2026, 4);
+        named.strTeacher = name;
+        const QByteArray bareCodePage = serializePlan(named);
+        ASSERT_NE(bareCodePage, serializePlan(bare));
+        EXPECT_EQ(teacherOrRefusal(bareCodePage), name);
+        const QString fromUtf8 = teacherOrRefusal(utf8Of(bareCodePage));
+        if (fromUtf8 != name) {
+            EXPECT_TRUE(
+                fromUtf8.startsWith(u"refused at 10: この行はシフトJIS（CP932）なら"_s) &&
+                fromUtf8.contains(
+                    u"UTF-8 なら「%1」と読めて、どちらで書かれたファイルか決められません。"_s.arg(name)))
+                << name.toStdString() << ": " << fromUtf8.toStdString();
+        }
+    }
+    // The name of the report: its UTF-8 bytes are CP932 too, and refused rather than shown so.
+    AppState sato = makePlan(2026, 4);
+    sato.strTeacher = u"佐藤"_s;
+    EXPECT_TRUE(teacherOrRefusal(utf8Of(serializePlan(sato))).contains(u"「菴占陸」"_s));
+
+    // The other way round: ﾃｽ in CP932 (C3 BD) is valid UTF-8 (ý). With subject lines it is CP932;
+    // without, it is refused, never read as ý.
+    AppState halfWidth = makePlan(2026, 4);
+    halfWidth.strTeacher = u"ﾃｽ"_s;
+    ASSERT_TRUE(QUtf8StringView(cp932(halfWidth.strTeacher)).isValidUtf8());
+    EXPECT_TRUE(teacherOrRefusal(serializePlan(halfWidth)).startsWith(u"refused at 10: "_s));
+    setTimetable(halfWidth, {u"　国算社理体　"_s, {}, {}, {}, {}, {}});
+    EXPECT_EQ(teacherOrRefusal(serializePlan(halfWidth)), u"ﾃｽ"_s);
+
+    // A character CP932 does not have could never be saved again: refused with its line.
+    AppState emoji = makePlan(2026, 4);
+    addDay(emoji, QDate(2026, 4, 6), u"　国算社理体　"_s, u"遠足"_s);
+    QByteArray bytes = utf8Of(serializePlan(emoji));
+    bytes.replace(u"遠足"_s.toUtf8(), u"遠足😀"_s.toUtf8());
+    const int eventLine = lineCount(bytes) - 1;
+    EXPECT_EQ(teacherOrRefusal(bytes),
+              u"refused at %1: 「😀」（U+1F600）はシフトJIS（CP932）にない文字なので読み込めません。"_s.arg(
+                  eventLine));
 }

@@ -1,10 +1,12 @@
 // The real dialogs, answered by a timer as a user would, and the filter conversion.
+#include "comboboxcheck.h"
 #include "platform/filefilter.h"
 #include "platform/pagesetupdialog.h"
 #include "platform/qtdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -104,6 +106,13 @@ TEST(QtDialogsTest, MessageBoxesSpeakJapaneseAndReportTheButton)
     });
     EXPECT_EQ(dialogs.message(nullptr, QStringLiteral("!")), Dialogs::Answer::Ok);
     EXPECT_TRUE(hasOk);
+
+    // Enter answers はい, unless はい would take something away.
+    for (const auto& [buttons, expected] : {std::pair{Dialogs::Buttons::YesNo, Dialogs::Answer::Yes},
+                                            std::pair{Dialogs::Buttons::YesNoDefaultNo, Dialogs::Answer::No}}) {
+        whenModalOpens([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        EXPECT_EQ(dialogs.message(nullptr, QStringLiteral("?"), buttons), expected);
+    }
 }
 
 TEST(QtDialogsTest, FileDialogsReturnThePathAsTypedOrNothingOnCancel)
@@ -185,6 +194,18 @@ TEST(QtDialogsTest, ThePrinterDialogReportsHowItWasClosedAndNamesAPdfFile)
     whenModalOpens([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
     EXPECT_TRUE(dialogs.printDialog(nullptr, printer));
     EXPECT_EQ(printer.outputFileName(), chosen) << "a name already chosen is kept";
+}
+
+TEST(PageSetupDialogTest, ThePaperBoxIsNamedByItsLabel)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    PageSetupDialog dialog(printer, QStringLiteral("ﾍﾟｰｼﾞ設定"));
+    auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("cboPaper"));
+    expectComboBoxHeard(paper, QStringLiteral("用紙サイズ"));
+    EXPECT_EQ(paper->currentText(), QStringLiteral("A4 (210 × 297 mm)"));
+    expectEveryComboBoxHeard(&dialog);
 }
 
 TEST(PageSetupDialogTest, MarginsTooWideForThePaperAreBroughtWithinIt)

@@ -1,10 +1,12 @@
 // The printers: what the recording printer keeps, and what the QPainter printer puts into a PDF.
+#include "platform/glyphbatch.h"
 #include "platform/japanese.h"
 #include "platform/painterprinter.h"
 #include "platform/printerpainting.h"
 #include "platform/recordingprinter.h"
 #include "platform/subjectpictures.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,6 +73,51 @@ TEST(RecordingPrinterTest, KeepsEveryDrawingWithTheStateItWasDrawnIn)
     EXPECT_EQ(p.pictures()[0].image, picture);
     EXPECT_EQ(p.pictures()[0].width, 1350);
     EXPECT_EQ(p.documentsEnded(), 1);
+}
+
+// The quick way of shaping a sheet's texts gives the glyphs and places Qt's full layout gives, in each
+// of the sheets' fonts at a PDF's resolution; texts it cannot vouch for take the full layout.
+TEST(TextShaperTest, TheQuickWayPlacesGlyphsAsTheLayoutDoes)
+{
+    installFontSubstitutions();
+    QTemporaryDir dir;
+    QPdfWriter device(dir.filePath(QStringLiteral("unused.pdf")));
+    device.setResolution(1200);
+    const QStringList texts = {QStringLiteral("  1.0"),
+                               QStringLiteral("-12.2"),
+                               QStringLiteral("国語"),
+                               QStringLiteral("☆"),
+                               QStringLiteral("Ⅵ"),
+                               QStringLiteral("１２"),
+                               QStringLiteral("年 間 時 間 割"),
+                               QStringLiteral("が"),
+                               QStringLiteral("か\u3099"),
+                               QStringLiteral("ｸﾗﾌﾞ"),
+                               QStringLiteral("担任 Smith"),
+                               QStringLiteral("髙橋"),
+                               QStringLiteral("\U00020BB7野")};
+    // Every glyph with its place, whatever the runs it came in.
+    const auto placed = [](const ShapedText& shaped) {
+        QList<std::pair<quint32, QPointF>> all;
+        for (const QGlyphRun& run : shaped.runs)
+            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+                all.append({run.glyphIndexes()[i], run.positions()[i]});
+        return all;
+    };
+    for (const QString& family :
+         {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック")}) {
+        for (const double points : {4.5, 7.0, 14.0}) {
+            QFont font(QFont::substitute(family));
+            font.setPointSizeF(points);
+            const TextShaper shaper(QFont(font, &device), &device);
+            for (const QString& text : texts) {
+                const auto quick = placed(shaper.shape(text));
+                EXPECT_FALSE(quick.isEmpty()) << text.toStdString();
+                EXPECT_EQ(quick, placed(shaper.layout(text)))
+                    << family.toStdString() << ' ' << points << ' ' << text.toStdString();
+            }
+        }
+    }
 }
 
 // Runs a poppler tool, or skips the test when it is not installed.
@@ -226,6 +273,72 @@ TEST_F(PainterPrinterTest, PrintMovesXToTheEndOfTheText)
     p.print(QStringLiteral("国語"));
     EXPECT_NEAR(p.currentX(), 2200, 20);
     p.endDoc();
+}
+
+// Texts are drawn together, after the fact: each must still come out in its own colour, on its own
+// page, and under whatever was drawn over it later.
+TEST_F(PainterPrinterTest, TextsKeepTheirColourPageAndDrawingOrder)
+{
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(QColor(0, 160, 0));
+    {
+        PainterPrinter p(printer, colorModeOf(printer));
+        p.setFontName(QStringLiteral("ＭＳ 明朝"));
+        p.setFontSize(20);
+        p.printAt(1440, 1440, QStringLiteral("国"));
+        p.setForeColor(QColor(255, 0, 0));
+        p.printAt(2880, 1440, QStringLiteral("国"));
+        p.setForeColor(QColor(0, 0, 0));
+        p.printAt(4320, 1440, QStringLiteral("国"));
+        p.paintPicture(green, 4220, 1340, 600, 600); // over the third
+        p.newPage();
+        p.setForeColor(QColor(0, 0, 255));
+        p.printAt(1440, 1440, QStringLiteral("語"));
+        p.endDoc();
+        EXPECT_FALSE(p.hasFailed());
+    }
+    // At 144 dpi a twip is a tenth of a pixel; the printable area starts 10 mm (57 pixels) in.
+    QString ignored;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    RUN_TOOL(ignored, "pdftoppm", QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"), pdf,
+             prefix);
+    const QImage first(prefix + QStringLiteral("-1.png"));
+    const QImage second(prefix + QStringLiteral("-2.png"));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    // The kinds of ink in the 20-point square whose top left is at (x, y) twips.
+    struct Ink {
+        int black = 0, red = 0, green = 0, blue = 0;
+    };
+    const auto inkAt = [](const QImage& page, int x, int y) {
+        Ink ink;
+        for (int py = 57 + y / 10; py < 57 + (y + 400) / 10; ++py)
+            for (int px = 57 + x / 10; px < 57 + (x + 400) / 10; ++px) {
+                const QColor c = page.pixelColor(px, py);
+                if (c.red() < 100 && c.green() < 100 && c.blue() < 100)
+                    ++ink.black;
+                else if (c.red() > 200 && c.green() < 100 && c.blue() < 100)
+                    ++ink.red;
+                else if (c.green() > 120 && c.red() < 80 && c.blue() < 80)
+                    ++ink.green;
+                else if (c.blue() > 200 && c.red() < 100 && c.green() < 100)
+                    ++ink.blue;
+            }
+        return ink;
+    };
+    const Ink plain = inkAt(first, 1440, 1440);
+    EXPECT_GT(plain.black, 20);
+    EXPECT_EQ(plain.red + plain.blue, 0);
+    const Ink red = inkAt(first, 2880, 1440);
+    EXPECT_GT(red.red, 20);
+    EXPECT_EQ(red.black + red.blue, 0);
+    const Ink covered = inkAt(first, 4320, 1440);
+    EXPECT_GT(covered.green, 700) << "the picture drawn after the text hides it";
+    EXPECT_EQ(covered.black, 0);
+    const Ink blue = inkAt(second, 1440, 1440);
+    EXPECT_GT(blue.blue, 20);
+    EXPECT_EQ(blue.black + blue.red, 0);
+    EXPECT_EQ(inkAt(first, 1440, 1440).blue, 0) << "the second page's text stays there";
 }
 
 TEST_F(PainterPrinterTest, NothingIsWrittenBeforeTheDocumentEnds)

@@ -100,3 +100,16 @@ TEST(SubjectPicturesTest, AnIndexOutsideTheListGivesAnEmptyPictureNotACrash)
 }
 
 } // namespace
+
+// A name written on two lines of a poster picture breaks between its words, as a teacher writes it
+// on a card: 外国語／活動, never 外国／語活動. Four kana go two and two; short names stay on one line.
+TEST(SubjectPicturesTest, TwoLineNamesBreakBetweenWords)
+{
+    EXPECT_EQ(sheetPictureLines(kSheetGaikokugokatsudou), QStringList({"外国語", "活動"}));
+    EXPECT_EQ(sheetPictureLines(kSheetGaikokugo), QStringList({"外国語"}));
+    EXPECT_EQ(sheetPictureLines(0), QStringList({"国語"}));
+    EXPECT_EQ(sheetPictureLines(11), QStringList({"クラブ"}));
+    EXPECT_EQ(sheetPictureLines(13), QStringList({"さん", "すう"}));
+    EXPECT_EQ(sheetPictureLines(19), QStringList({"がっ", "かつ"}));
+    EXPECT_EQ(sheetPictureLines(22), QStringList());
+}

@@ -1,6 +1,7 @@
 // The whole-school window and sheet: plan files picked through the dialogs, the table of the
 // shown school year, the date cut-off, the CSV files of this window and of the tally window, and the
 // printed pages.
+#include "comboboxcheck.h"
 #include "reports/frmdisptimetable.h"
 #include "reports/frmschoolsummary.h"
 #include "reports/schoolsummarysheet.h"
@@ -8,6 +9,7 @@
 #include "planfile/codepage.h"
 #include "planfile/planwriter.h"
 #include "platform/grid.h"
+#include "platform/twips.h"
 #include "reportsfixture.h"
 #include "summary/schoolsummary.h"
 #include "testservices.h"
@@ -16,12 +18,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -189,7 +198,9 @@ TEST_F(SchoolSummaryWindow, SavesCsvInTheChosenEncoding)
     ASSERT_TRUE(utf8.startsWith("\xEF\xBB\xBF")) << "the extension is added, a byte order mark written";
     const QStringList lines = QString::fromUtf8(utf8.mid(3)).split(u"\r\n"_s);
     ASSERT_EQ(lines.size(), 4) << "heading, two classes, and the end of the last line";
-    EXPECT_TRUE(lines[0].startsWith(u"年度,学年,組,担任,国語 計画,国語 実績,国語 増減,"_s));
+    EXPECT_TRUE(
+        lines[0].startsWith(u"年度,学年,組,担任,国語 計画（時数・0.1＝15分）,国語 実績（時数・0.1＝15分）,"
+                            u"国語 増減（時数・0.1＝15分）,"_s));
     EXPECT_TRUE(lines[1].startsWith(u"平成16年度,5,3,高橋,0.0,0.0,0.0,"_s));
     EXPECT_TRUE(lines[2].startsWith(u"平成17年度,3,2,佐藤,100.0,7.0,-93.0,"_s));
     EXPECT_TRUE(lines[3].isEmpty());
@@ -236,9 +247,13 @@ TEST_F(SchoolSummaryWindow, EveryControlIsNamedAndReachedByTab)
         if (w->objectName().startsWith(u"qt_"_s) || w->parentWidget() != window.get())
             continue;
         EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
-        if (w->focusPolicy() != Qt::NoFocus)
+        // A combo box is named through its label, so that a screen reader hears its value too.
+        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QComboBox*>(w)) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
     }
+    expectComboBoxHeard(child<QComboBox>("cboSummaryYear"), u"年度"_s);
+    expectComboBoxHeard(child<QComboBox>("cboSummaryEncoding"), u"CSV の文字コード"_s);
     // Tab from the first button walks the window's controls in order and comes back.
     QWidget* first = child<QPushButton>("cmdSummaryAddFiles");
     QStringList order;
@@ -257,8 +272,50 @@ TEST_F(SchoolSummaryWindow, EveryControlIsNamedAndReachedByTab)
     EXPECT_EQ(order, expected);
 }
 
+// Sixty-five columns are wider than the window: scrolled to the totals at the right end, by the bar
+// or by the keyboard, the classes and the headings stay in view.
+TEST_F(SchoolSummaryWindow, ClassesAndHeadingsStayInViewWhileTheFiguresScroll)
+{
+    t.dialogs.answerOpenFiles({fileA, fileB});
+    click("cmdSummaryAddFiles");
+    ASSERT_EQ(grid().rows(), 3);
+    const int last = grid().cols() - 1;
+    ASSERT_EQ(grid().textMatrix(0, last), u"総時数･増減"_s);
+    ASSERT_GT(grid().horizontalScrollBar()->maximum(), 0) << "the table is wider than its window";
+
+    // Row 0 and column 0 are shown by the fixed headings, which do not scroll.
+    QHeaderView* rows = grid().verticalHeader();
+    QHeaderView* columns = grid().horizontalHeader();
+    ASSERT_TRUE(rows->isVisible());
+    ASSERT_TRUE(columns->isVisible());
+    EXPECT_TRUE(grid().isColumnHidden(0));
+    EXPECT_TRUE(grid().isRowHidden(0));
+    EXPECT_EQ(grid().model()->headerData(2, Qt::Vertical).toString(), u"3年2組"_s);
+    // The headings read whole on two lines over columns too narrow for one.
+    EXPECT_EQ(grid().model()->headerData(last, Qt::Horizontal).toString(), u"総時数\n増減"_s);
+    const int lessons = column(u"総授業時数･計画"_s);
+    EXPECT_EQ(grid().model()->headerData(lessons, Qt::Horizontal).toString(), u"総授業時数\n計画"_s);
+    EXPECT_LE(QFontMetrics(columns->font()).horizontalAdvance(u"総授業時数"_s),
+              columns->sectionSize(lessons));
+    EXPECT_GE(rows->width(), twipsToPixels(1000));
+
+    // The teacher goes to the row's last figure with End, as in a spreadsheet.
+    grid().setFocus();
+    grid().setCurrentCell(2, 2);
+    QTest::keyClick(&grid(), Qt::Key_End);
+    EXPECT_EQ(grid().currentColumn(), last);
+    EXPECT_EQ(grid().horizontalScrollBar()->value(), grid().horizontalScrollBar()->maximum());
+    const QRect lastCell = grid().visualRect(grid().model()->index(2, last));
+    EXPECT_TRUE(grid().viewport()->rect().contains(lastCell)) << "the total is in view";
+    // The class of the row is still beside it, left of the figures, and still reads 3年2組.
+    EXPECT_TRUE(rows->isVisible());
+    EXPECT_LE(rows->geometry().right(), grid().viewport()->geometry().left());
+    EXPECT_EQ(rows->sectionViewportPosition(2), grid().visualRect(grid().model()->index(2, last)).top());
+    EXPECT_EQ(grid().textMatrix(2, 0), u"3年2組"_s);
+}
+
 // ---------------------------------------------------------------------------------------------
-// The tally window's CSV: the grid as it stands.
+// The tally window's CSV: the grid as it stands, the same figures in minutes, and whose week it is.
 
 TEST(TallyWindowCsv, TheShownWeekTermAndYear)
 {
@@ -276,15 +333,57 @@ TEST(TallyWindowCsv, TheShownWeekTermAndYear)
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
     ASSERT_EQ(lines.size(), 23);
+    // The grid's ten columns come first, in their places; the headings say the figures are hour text.
     const Grid& grid = *window.findChild<Grid*>(u"gridTimeTable"_s);
     for (int r = 0; r < 22; ++r) {
         QStringList cells;
         for (int c = 0; c < 10; ++c)
-            cells << grid.textMatrix(r, c);
-        EXPECT_EQ(lines[r], cells.join(u','));
+            cells << (r == 0 && c > 0 ? grid.textMatrix(r, c) + u"（時数・0.1＝15分）"_s
+                                      : grid.textMatrix(r, c));
+        EXPECT_EQ(lines[r].split(u',').mid(0, 10), cells) << r;
     }
-    // The week of 31 October: 国語 and 算数 one hour each.
-    EXPECT_EQ(lines[1], u"国語,0.0,1.0,1.0,0.0,1.0,1.0,0.0,1.0,1.0"_s);
+    // The week of 31 October: 国語 and 算数 one hour each (45 minutes), in 3年2組 of 平成17年度.
+    EXPECT_EQ(lines[1], u"国語,0.0,1.0,1.0,0.0,1.0,1.0,0.0,1.0,1.0,0,45,45,0,45,45,0,45,45,"
+                        u"平成17年度,3,2,佐藤,2005-10-31,2005-11-05,2"_s);
+}
+
+// A full disk: the table is not written whole, the teacher is told, and the file already there stays.
+TEST(TallyWindowCsv, AFileThatCannotBeWrittenWholeIsReportedAndTheOldOneKept)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the size of the files a process writes";
+#else
+    TestServices t;
+    auto plan = classPlan(2005, 3, u"2"_s, u"佐藤"_s);
+    frmDispTimeTable window(*plan, t.services);
+    t.activation.show(&window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"week.csv"_s);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous table");
+    }
+
+    // Files may grow to 1000 bytes: the table (about 4 KB) runs out of room as on a full disk.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    t.dialogs.answerSaveFile(path);
+    t.dialogs.answerMessage(Dialogs::Answer::Ok);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"cmdCsvTimeTable"_s), Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(t.dialogs.messages().size(), 1);
+    EXPECT_TRUE(t.dialogs.messages()[0].contains(u"保存できませんでした（ディスクの空きが足りません）"_s))
+        << t.dialogs.messages()[0].toStdString();
+    EXPECT_EQ(contentOf(path), QByteArray("previous table"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"week.csv"_s}) << "no temporary left";
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -195,3 +195,41 @@ TEST(WeekPlanSheet, DaysOutsideMondayToSaturdayArePassedOver)
     EXPECT_TRUE(p.pictures().isEmpty());
     EXPECT_EQ(p.documentsEnded(), 1);
 }
+
+// From 2011 the poster names its school year just above its title, smaller; the lower grades read
+// it in hiragana. The title keeps its place and size; plans up to 2010 have the title alone.
+TEST(WeekPlanSheet, TitleNamesTheSchoolYearFrom2011)
+{
+    struct Case {
+        int year;
+        int grade;
+        const char16_t* schoolYear;
+        const char16_t* title;
+    };
+    for (const Case& c : {Case{2026, 4, u"令和8年度", u"４年２組   時 間 割"},
+                          {2026, 1, u"れいわ8ねんど", u"１ねん２くみ   じかんわり"},
+                          {2019, 2, u"れいわがんねんど", u"２ねん２くみ   じかんわり"},
+                          {2011, 6, u"平成23年度", u"６年２組   時 間 割"},
+                          {2011, 1, u"へいせい23ねんど", u"１ねん２くみ   じかんわり"}}) {
+        auto s = makePlan(c.year, c.grade);
+        const RecordingPrinter p = printWeek(*s);
+        const RecordingPrinter::Text* title = drawnAt(p, 1000, 1000);
+        ASSERT_NE(title, nullptr) << c.year << " grade " << c.grade;
+        EXPECT_EQ(title->text, QString::fromUtf16(c.title));
+        EXPECT_EQ(title->fontSize, 32);
+        const RecordingPrinter::Text* year = p.findText(QString::fromUtf16(c.schoolYear));
+        ASSERT_NE(year, nullptr) << c.year << " grade " << c.grade;
+        EXPECT_EQ(year->x, 1000);
+        EXPECT_EQ(year->fontSize, 18);
+        // Above the title, clear of it, and on the page.
+        EXPECT_LE(year->y + 18 * 20, 1000);
+        EXPECT_GE(year->y, 0);
+    }
+    for (int year : {2005, 2010}) {
+        auto s = makePlan(year, 4);
+        const RecordingPrinter p = printWeek(*s);
+        EXPECT_EQ(textAt(p, 1000, 1000), QStringLiteral("４年２組   時 間 割")) << year;
+        for (const auto& t : p.texts())
+            EXPECT_GE(t.y, 1000) << "nothing above the title: " << t.text.toStdString();
+    }
+}

@@ -709,3 +709,37 @@ TEST(YearSheetLaterSubjects, PlansUpTo2010KeepTheSixteenSubjectsColumns)
         }
     }
 }
+
+// The annual sheet names its school year from the catalogue that brought 外国語活動 (2011 on), as the
+// term sheets do; plans up to 2010 keep their title exactly.
+TEST(YearSheetLaterSubjects, TitleNamesTheSchoolYearFrom2011)
+{
+    const QString title = QStringLiteral("年 間 時 間 割　及び　時 間 集 計 表   ４年２組");
+    for (const auto& [year, named] : {std::pair{2005, u""},
+                                      {2010, u""},
+                                      {2011, u"平成23年度　"},
+                                      {2019, u"令和元年度　"},
+                                      {2026, u"令和8年度　"}}) {
+        auto s = makePlan(year, 4);
+        const RecordingPrinter p = printYear(*s);
+        const RecordingPrinter::Text* drawn = drawnAt(p, 500, 520);
+        ASSERT_NE(drawn, nullptr) << year;
+        EXPECT_EQ(drawn->text, QString::fromUtf16(named) + title) << year;
+        EXPECT_EQ(drawn->fontSize, 14) << year;
+    }
+}
+
+// A class name that would run the longer title into the tally's headings gets a smaller title.
+TEST(YearSheetLaterSubjects, ALongTitleStaysLeftOfTheTally)
+{
+    auto s = makePlan(2026, 4);
+    s->strClass = QStringLiteral("さくらんぼ");
+    const RecordingPrinter p = printYear(*s);
+    const RecordingPrinter::Text* drawn = drawnAt(p, 500, 520);
+    ASSERT_NE(drawn, nullptr);
+    // 27 full-width and 12 half-width characters of the fixed-pitch Mincho: 33 ems.
+    EXPECT_EQ(drawn->text,
+              QStringLiteral("令和8年度　年 間 時 間 割　及び　時 間 集 計 表   ４年さくらんぼ組"));
+    EXPECT_LT(drawn->fontSize, 14);
+    EXPECT_LE(500 + 33 * drawn->fontSize * 20, 9040);
+}

@@ -7,6 +7,7 @@
 #include "ui/wizard/yearplanboxes.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -72,21 +73,70 @@ TEST_F(AnnualPlanTest, BoxesAreCheckedAndStoredWhenTheFocusMoves)
         const char* shown;
         int units;
     } cases[] = {
-        {"32.1", "32.1", 97}, {"32", "32", 96},  {"0.2", "0.2", 2}, {"32.5", "0", 0}, {"3.12", "0", 0},
-        {"32.", "0", 0},      {".1", "0", 0},    {"1.a", "0", 0},   {"", "0", 0},     {"-1.1", "-1.1", -4},
-        {"-.1", "0", 0},      {"1.0.1", "0", 0}, {" 7", " 7", 21},
+        {"32.1", "32.1", 97}, {"32", "32", 96},         {"0.2", "0.2", 2},
+        {"-1.1", "-1.1", -4}, {" 7", " 7", 21},         {"１２", "12", 36},
+        {"２．１", "2.1", 7}, {"－１．１", "-1.1", -4}, {"", "0", 0},
     };
     open();
     for (const auto& c : cases) {
         put(base(0), QString::fromUtf8(c.typed), base(1));
-        EXPECT_EQ(base(0)->text(), QLatin1String(c.shown)) << '"' << c.typed << '"';
+        EXPECT_EQ(base(0)->text(), QString::fromUtf8(c.shown)) << '"' << c.typed << '"';
         EXPECT_EQ(state.objYearBase->kokugo, c.units) << '"' << c.typed << '"';
 
         put(plan(4), QString::fromUtf8(c.typed), plan(5)); // row 1 (社会), term 2
-        EXPECT_EQ(plan(4)->text(), QLatin1String(c.shown)) << '"' << c.typed << '"';
+        EXPECT_EQ(plan(4)->text(), QString::fromUtf8(c.shown)) << '"' << c.typed << '"';
         EXPECT_EQ(term(1).syakai, c.units) << '"' << c.typed << '"';
         EXPECT_EQ(state.objYearPlan->syakai, c.units);
     }
+    EXPECT_TRUE(dialogs.calls().isEmpty()) << "every one of them is an hour text";
+}
+
+// Text that is no hour text is refused with a message naming the box, and the box keeps the value
+// it had: never a silent 0.
+TEST_F(AnnualPlanTest, TextThatIsNoHourTextIsRefusedAndTheBoxKeepsItsValue)
+{
+    open();
+    put(base(0), QStringLiteral("12"), base(1));
+    put(plan(4), QStringLiteral("3.1"), plan(5));
+    ASSERT_EQ(state.objYearBase->kokugo, 36);
+    const char* refused[] = {"1.5", "32.5", "3.12", "32.", ".1", "1.a", "-.1", "1.0.1", "１．５", "十二"};
+    for (const char* typed : refused) {
+        dialogs.answerMessage(Dialogs::Answer::Ok);
+        put(base(0), QString::fromUtf8(typed), base(1));
+        EXPECT_EQ(base(0)->text(), QStringLiteral("12.0")) << typed;
+        EXPECT_EQ(state.objYearBase->kokugo, 36) << typed;
+        ASSERT_FALSE(dialogs.calls().isEmpty());
+        const ScriptedDialogs::Call& message = dialogs.calls().last();
+        EXPECT_EQ(message.title, QStringLiteral("ミルテ"));
+        EXPECT_TRUE(message.text.startsWith(
+            QStringLiteral("「国語 基本時数」の「%1」は時数として読めません。この欄は 12.0 のままです。")
+                .arg(QString::fromUtf8(typed))))
+            << message.text.toStdString();
+
+        dialogs.answerMessage(Dialogs::Answer::Ok);
+        put(plan(4), QString::fromUtf8(typed), plan(5));
+        EXPECT_EQ(plan(4)->text(), QStringLiteral("3.1")) << typed;
+        EXPECT_EQ(term(1).syakai, 10) << typed;
+        EXPECT_TRUE(dialogs.calls().last().text.startsWith(QStringLiteral("「社会 2学期 計画」")));
+    }
+}
+
+// A keyboard left in full-width mode types full-width digits and point: they are digits, and the
+// box shows them as such.
+TEST_F(AnnualPlanTest, FullWidthKeysTypeDigits)
+{
+    open();
+    base(5)->setFocus();
+    base(5)->selectAll();
+    for (const QString& key :
+         {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("．"), QStringLiteral("１")}) {
+        QKeyEvent press(QEvent::KeyPress, key.at(0).unicode(), Qt::NoModifier, key);
+        QApplication::sendEvent(base(5), &press);
+    }
+    EXPECT_EQ(base(5)->text(), QStringLiteral("12.1"));
+    QTest::keyClick(base(5), Qt::Key_Down);
+    EXPECT_EQ(state.objYearBase->onngaku, 37);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
 TEST_F(AnnualPlanTest, TypedMinusValueIsStoredAndItsDifferenceIsRed)
@@ -172,22 +222,30 @@ TEST_F(AnnualPlanTest, KeysOutsideDigitsAndTheDotResetTheBox)
     const struct {
         Qt::Key key;
         const char* after;
-    } keys[] = {{Qt::Key_Backspace, ""}, {Qt::Key_Delete, ""}, {Qt::Key_A, "a"}, {Qt::Key_Minus, "-"}};
+        bool refused;
+    } keys[] = {{Qt::Key_Backspace, "", false},
+                {Qt::Key_Delete, "", false},
+                {Qt::Key_A, "a", true},
+                {Qt::Key_Minus, "-", true}};
     for (const auto& k : keys) {
         base(2)->setFocus();
         base(2)->setText(QStringLiteral("12"));
         base(2)->end(false);
         QTest::keyClick(base(2), k.key);
         EXPECT_EQ(base(2)->text(), QLatin1String(k.after)) << "key " << k.key;
+        if (k.refused)
+            dialogs.answerMessage(Dialogs::Answer::Ok);
         base(3)->setFocus();
-        EXPECT_EQ(base(2)->text(), QStringLiteral("0"));
+        // An emptied box is 0; "a" and "-" are no hour text and keep the stored 0.
+        EXPECT_EQ(base(2)->text(), k.refused ? QStringLiteral("0.0") : QStringLiteral("0"))
+            << "key " << k.key;
         EXPECT_EQ(state.objYearBase->sannsuu, 0);
     }
     base(2)->setFocus();
     base(2)->end(false);
     QTest::keyClicks(base(2), QStringLiteral("5.1"));
     QTest::keyClick(base(2), Qt::Key_Shift);
-    EXPECT_EQ(base(2)->text(), QStringLiteral("05.1")) << "digits, the dot and a lone Shift type as usual";
+    EXPECT_EQ(base(2)->text(), QStringLiteral("0.05.1")) << "digits, the dot and a lone Shift type as usual";
 }
 
 TEST_F(AnnualPlanTest, AValueStillBeingTypedIsNotStoredByTheButtons)
@@ -210,22 +268,28 @@ TEST_F(AnnualPlanTest, AValueStillBeingTypedIsNotStoredByTheButtons)
     EXPECT_TRUE(wizard->page(Step::Timetable)->isVisible());
 }
 
-TEST_F(AnnualPlanTest, AValueThatWouldOverflowASumIsResetLikeAnInvalidBox)
+TEST_F(AnnualPlanTest, AValueThatWouldOverflowASumIsRefusedWithAMessage)
 {
     open();
     put(base(0), QStringLiteral("10922.1"), base(1)); // 32767 units
+    dialogs.answerMessage(Dialogs::Answer::Ok);
     put(base(1), QStringLiteral("1"), base(2));
     EXPECT_EQ(base(0)->text(), QStringLiteral("10922.1"));
-    EXPECT_EQ(base(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(base(1)->text(), QStringLiteral("0.0")) << "the value it had";
     EXPECT_EQ(state.objYearBase->SouJisuu, 32767);
+    EXPECT_EQ(
+        dialogs.messages().last(),
+        QStringLiteral("「社会 基本時数」の「1」は、合計が範囲（-32768～32767）を超えるので入れられません。"
+                       "この欄は 0.0 のままです。"));
 
     // Plans of the year in every term: the year's sum is the first to leave the range.
     put(plan(0), QStringLiteral("10922.1"), plan(1));
+    dialogs.answerMessage(Dialogs::Answer::Ok);
     put(plan(1), QStringLiteral("0.1"), plan(2));
-    EXPECT_EQ(plan(1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(plan(1)->text(), QStringLiteral("0.0"));
     EXPECT_EQ(state.objYearPlan->kokugo, 32767);
     EXPECT_EQ(yearSum()->textMatrix(1, 1), QStringLiteral("0.0"));
-    EXPECT_TRUE(dialogs.calls().isEmpty()) << "the page shows no message";
+    EXPECT_EQ(dialogs.calls().size(), 2);
 }
 
 TEST_F(AnnualPlanTest, TheLeftGridShowsTheProjectionOfTheWeeklyTimetable)

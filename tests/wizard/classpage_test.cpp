@@ -1,10 +1,17 @@
 // The class page: what it shows of the state and when and how it stores its boxes.
 #include "wizardfixture.h"
 
+#include "calendar/nationalholidays.h"
+#include "calendar/schoolday.h"
+#include "comboboxcheck.h"
+#include "planfile/planfile.h"
+#include "totals/tally.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 using Step = Wizard::Step;
 
@@ -167,7 +174,8 @@ TEST_F(ClassPageTest, ReopeningShowsTheStateNotTheLeftovers)
 }
 
 // A screen reader hears what each box is by its name and what it holds by its value; the labels
-// after the grade and class boxes are theirs.
+// after the grade and class boxes are theirs. A combo box is named through its label only, so that
+// a screen reader hears its value too.
 TEST_F(ClassPageTest, EveryBoxKeepsItsNameAndGivesItsContentsAsValue)
 {
     state.intYear = 2001;
@@ -175,27 +183,24 @@ TEST_F(ClassPageTest, EveryBoxKeepsItsNameAndGivesItsContentsAsValue)
     state.strClass = QStringLiteral("2");
     state.strTeacher = QStringLiteral("山田花子");
     const ClassPage page = open();
-    const struct {
-        QWidget* box;
-        const char16_t* name;
-        const char16_t* value;
-        const char16_t* label;
-    } cases[] = {
-        {page.year, u"年度", u"平成13年度", u"年度"},
-        {page.grade, u"学年", u"3", u"学年"},
-        {page.group, u"組", u"2", u"組"},
-        {page.teacher, u"担任", u"山田花子", u"担任"},
-    };
-    for (const auto& c : cases) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.box);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf16(c.name));
-        EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf16(c.value))
-            << c.box->objectName().toStdString();
-        const auto labels = a->relations(QAccessible::Label);
-        ASSERT_EQ(labels.size(), 1) << c.box->objectName().toStdString();
-        EXPECT_EQ(labels.first().first->text(QAccessible::Name), QString::fromUtf16(c.label));
-    }
+    expectComboBoxHeard(page.year, QStringLiteral("年度"));
+    expectComboBoxHeard(page.grade, QStringLiteral("学年"));
+    expectComboBoxHeard(page.group, QStringLiteral("組"));
+    EXPECT_EQ(page.year->currentText(), QStringLiteral("平成13年度"));
+    EXPECT_EQ(page.grade->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(page.group->currentText(), QStringLiteral("2"));
+    expectEveryComboBoxHeard(page.year->window());
+    // The class is typed in the box's line, which carries the name itself.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(page.group->lineEdit())->text(QAccessible::Name),
+              QStringLiteral("組"));
+
+    QAccessibleInterface* teacher = QAccessible::queryAccessibleInterface(page.teacher);
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_EQ(teacher->text(QAccessible::Name), QStringLiteral("担任"));
+    EXPECT_EQ(teacher->text(QAccessible::Value), QStringLiteral("山田花子"));
+    const auto labels = teacher->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("担任"));
 }
 
 // The class and the teacher take only what the plan file can hold: look-alikes are mapped as they
@@ -228,5 +233,93 @@ TEST_F(ClassPageTest, ClassAndTeacherTakeOnlyWhatThePlanFileCanHold)
     click(page.next);
     EXPECT_EQ(state.strTeacher, QStringLiteral("山田～花子"));
     EXPECT_EQ(state.strClass, QStringLiteral("さくら"));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+// The boxes stop where the plan file and the sheets do: a longer text could not be opened again.
+TEST_F(ClassPageTest, ClassAndTeacherBoxesStopAtWhatThePlanHolds)
+{
+    const ClassPage page = open();
+    page.group->setFocus();
+    page.group->lineEdit()->selectAll();
+    type(page.group->lineEdit(), QStringLiteral("ひまわりたんぽぽすみれ"));
+    page.teacher->setFocus();
+    type(page.teacher, QStringLiteral("山田　太郎・佐藤　花子・鈴木　一郎・田中"));
+    click(page.next);
+    EXPECT_EQ(state.strClass, QStringLiteral("ひまわりたん"));
+    EXPECT_EQ(state.strTeacher, QStringLiteral("山田　太郎・佐藤　花子・"));
+}
+
+// 令和8年度 with twelve hours of 国語 recorded, moved to 令和9年度 on the class page: the teacher is
+// asked first, いいえ keeps everything, はい leaves no day of 2026 behind as a day of 2027, not in the
+// tally and not in the saved file.
+TEST_F(ClassPageTest, ChangingTheYearOfAPlanWithRecordedDaysAsksAndTakesNoDayAlong)
+{
+    setUpYear(2026, 1);
+    state.intGrade = 4;
+    state.strClass = QStringLiteral("2");
+    state.strTimeCredit.fill(QStringLiteral("1333330"));
+    for (const QDate& monday :
+         {QDate(2026, 11, 16), QDate(2026, 11, 30), QDate(2026, 12, 7), QDate(2026, 12, 14)})
+        state.objDayChain->appendDay(makeRecordedDay(monday, QStringLiteral("　国国国算体　")));
+    ASSERT_EQ(computeTally(state, QDate(2026, 12, 7)).year.actual.kokugo, 36) << "12 hours of 国語";
+
+    const ClassPage page = open();
+    ASSERT_EQ(page.year->currentText(), QStringLiteral("令和8年度"));
+    const QString question = QStringLiteral(
+        "年度を令和8年度から令和9年度に変えると、この計画から次のものが消えます。\n"
+        "・令和8年度の授業の記録　4日分\n"
+        "記録や休みは令和8年度の日付のものなので、令和9年度には移せません。\n"
+        "\n"
+        "年度を令和9年度に変えますか。\n"
+        "（令和8年度のファイルを残すには、変えたあと「名前を付けて保存」で別のファイルに保存してください。"
+        "上書き保存すると、ファイルの中身も消えます。）");
+
+    dialogs.answerMessage(Dialogs::Answer::No);
+    choose(page.year, 27);
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].text, question);
+    EXPECT_EQ(dialogs.calls()[0].title, QStringLiteral("ミルテ"));
+    EXPECT_EQ(dialogs.calls()[0].buttons, Dialogs::Buttons::YesNoDefaultNo) << "Enter keeps the year";
+    EXPECT_EQ(state.intYear, 2026) << "いいえ keeps the year";
+    EXPECT_EQ(page.year->currentText(), QStringLiteral("令和8年度"));
+    EXPECT_EQ(countDays(*state.objDayChain), 4);
+    click(page.next); // the page stores again: the year it shows is the plan's, nothing is asked
+    EXPECT_EQ(dialogs.calls().size(), 1);
+    wizard->show(Step::Class);
+
+    dialogs.answerMessage(Dialogs::Answer::Yes);
+    choose(page.year, 27);
+    EXPECT_EQ(state.intYear, 2027);
+    EXPECT_EQ(countDays(*state.objDayChain), 0);
+    EXPECT_EQ(state.dateHoliday[1], QDate(2027, 5, 3)) << "the holidays are 2027's";
+    EXPECT_TRUE(IsSchoolDay(state, QDate(2027, 5, 6)));
+    EXPECT_EQ(state.intGrade, 4);
+    const Tally tally = computeTally(state, QDate(2027, 12, 7));
+    EXPECT_EQ(tally.week.actual.kokugo, 0);
+    EXPECT_EQ(tally.year.actual.kokugo, 0);
+
+    // Saved and read back, the plan has no recorded day.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    state.strFileName = dir.filePath(QStringLiteral("r9-4-2.rv"));
+    ASSERT_EQ(SavePlanFile(state), SaveResult::Saved);
+    AppState back;
+    LoadPlanFile(back, state.strFileName);
+    EXPECT_EQ(back.intYear, 2027);
+    EXPECT_EQ(countDays(*back.objDayChain), 0);
+    EXPECT_EQ(computeTally(back, QDate(2027, 12, 7)).year.actual.kokugo, 0);
+    EXPECT_EQ(back.dateHoliday[1], QDate(2027, 5, 3));
+    EXPECT_EQ(back.intSchoolDaysYear, state.intSchoolDaysYear);
+}
+
+// A plan with nothing of its year yet changes its year without a question.
+TEST_F(ClassPageTest, APlanWithNothingOfItsYearChangesWithoutAQuestion)
+{
+    setUpYear(2026, 1);
+    const ClassPage page = open();
+    choose(page.year, 27);
+    EXPECT_EQ(state.intYear, 2027);
+    EXPECT_EQ(state.dateHoliday[1], QDate(2027, 5, 3));
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "calendar/dates.h"
 #include "calendar/schoolday.h"
 #include "calendar/schooldaycount.h"
+#include "comboboxcheck.h"
 #include "platform/monthcalendar.h"
 
 #include <QDialog>
@@ -46,6 +47,10 @@ TEST_F(HolidayRulesTest, FreshPageShowsTheInitialDaysAndTheIrregularSaturdays)
     EXPECT_EQ(box(0)->itemText(0), QStringLiteral("2"));
     EXPECT_EQ(box(4)->count(), 3) << "the autumn equinox offers 21 to 23";
     EXPECT_EQ(box(7)->count(), 2) << "the vernal equinox offers 20 and 21";
+    // Each box is named by the month label before it, which says what the box stands for.
+    expectComboBoxHeard(box(1), QStringLiteral("夏休みの始め 7月の日"));
+    expectComboBoxHeard(box(8), QStringLiteral("冬休みの終わり 1月の日"));
+    expectEveryComboBoxHeard(wizard->page(Step::HolidayRules));
 }
 
 TEST_F(HolidayRulesTest, EquinoxBoxesStartWithTheYearsEquinoxDays)
@@ -168,7 +173,9 @@ TEST_F(HolidayRulesTest, StoringTwiceGivesTheSameStateAndKeepsAddedDaysOff)
     EXPECT_EQ(state.dateHoliday[14], QDate(2004, 6, 18));
 }
 
-TEST_F(HolidayRulesTest, ABoxThatHoldsNoWholeNumberKeepsItsStoredDate)
+// A box that holds no whole number keeps its stored date; the page says so, shows that day in the
+// box and stays, so the teacher sees what was kept.
+TEST_F(HolidayRulesTest, ABoxThatHoldsNoWholeNumberKeepsItsStoredDateAndSaysSo)
 {
     state.intYear = 2002;
     wizard->show(Step::HolidayRules);
@@ -177,12 +184,20 @@ TEST_F(HolidayRulesTest, ABoxThatHoldsNoWholeNumberKeepsItsStoredDate)
     ASSERT_EQ(state.dateSummerFrom, QDate(2002, 7, 22));
     for (const char* text : {"", "abc", "2 2", "22.5"}) {
         box(1)->setEditText(QString::fromUtf8(text));
-        leaveWithNext();
+        dialogs.answerMessage(Dialogs::Answer::Ok);
+        click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Next")));
         EXPECT_EQ(state.dateSummerFrom, QDate(2002, 7, 22)) << '"' << text << '"';
+        EXPECT_EQ(box(1)->currentText(), QStringLiteral("22")) << '"' << text << '"';
+        EXPECT_TRUE(wizard->page(Step::HolidayRules)->isVisible()) << "the page stays";
+        EXPECT_EQ(dialogs.calls().last().title, QStringLiteral("ミルテ"));
+        EXPECT_TRUE(dialogs.calls().last().text.startsWith(
+            QStringLiteral("「夏休みの始め 7月の日」の「%1」は日として読めません。")
+                .arg(QString::fromUtf8(text))));
     }
     box(1)->setEditText(QStringLiteral("２５")); // typed with the input method on
     leaveWithNext();
     EXPECT_EQ(state.dateSummerFrom, QDate(2002, 7, 25));
+    EXPECT_EQ(dialogs.calls().size(), 4);
 }
 
 TEST_F(HolidayRulesTest, LoadingShowsStoredRulesAndBackStoresNothing)

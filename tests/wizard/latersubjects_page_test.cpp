@@ -3,6 +3,7 @@
 #include "wizardfixture.h"
 
 #include "platform/grid.h"
+#include "ui/wizard/timetablerules.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -97,18 +98,91 @@ TEST_F(LaterSubjectsPages, TimetablePaletteOf2024StampsTheForeignLanguage)
     state.intGrade = 5;
     state.strTimeCredit[0] = QStringLiteral("1333330"); // Monday: period 1 lasts 45 minutes
     open(Step::Timetable);
-    // Palette "総国社算理生音図家体外道英学ク": 外国語 is button 10.
-    QPushButton* gaikokugo = button(Step::Timetable, QStringLiteral("cmdWiz5Subject_10"));
+    // Grade 5's palette "総国社算理音図家体外道学ク": 外国語 is button 9; no 生活, no 外国語活動.
+    QPushButton* gaikokugo = button(Step::Timetable, QStringLiteral("cmdWiz5Subject_9"));
     EXPECT_EQ(gaikokugo->text(), QStringLiteral("外国語"));
-    EXPECT_EQ(button(Step::Timetable, QStringLiteral("cmdWiz5Subject_12"))->text(),
-              QStringLiteral("外国語活動"));
     click(gaikokugo);
     click(button(Step::Timetable, QStringLiteral("cmdWiz5MonPlan_1")));
     EXPECT_EQ(state.objWeekTimetable->objFirstDay->strSubject.mid(1, 1), QStringLiteral("外"));
     EXPECT_EQ(state.objWeekTimetable->gaikokugo, 3);
-    const QString label = control<QLabel>(Step::Timetable, QStringLiteral("lblWiz5WeekTime_10"))->text();
+    const QString label = control<QLabel>(Step::Timetable, QStringLiteral("lblWiz5WeekTime_9"))->text();
     EXPECT_EQ(label, QStringLiteral("外国語　1.0 時間"));
+}
+
+// 令和8年度, grade 4: the palette holds the subjects of grade 4's standard hours (別表第一: no 生活,
+// 家庭 or 外国語), in palette order; a subject off the palette that the timetable already holds is
+// still shown in its period and its weekly hours are still listed.
+TEST_F(LaterSubjectsPages, TimetablePaletteOfAGradeHasItsStandardSubjects)
+{
+    setUpYear(2026);
+    state.intGrade = 4;
+    state.strTimeCredit[0] = QStringLiteral("1333330");
+    state.objWeekTimetable->objFirstDay->strSubject = QStringLiteral("　家英　　　　"); // 家庭 from grade 5
+    open(Step::Timetable);
+
+    QStringList palette;
+    for (int i = 0; i < 15; ++i) {
+        QPushButton* b = button(Step::Timetable, QStringLiteral("cmdWiz5Subject_%1").arg(i));
+        if (b->isVisible())
+            palette << b->text();
+    }
+    EXPECT_EQ(palette, QStringList({"総合", "国語", "社会", "算数", "理科", "音楽", "図工", "体育", "道徳",
+                                    "外国語活動", "学活", "クラブ"}));
+
+    QPushButton* monday1 = button(Step::Timetable, QStringLiteral("cmdWiz5MonPlan_1"));
+    EXPECT_EQ(monday1->text(), QStringLiteral("家庭"));
+    EXPECT_FALSE(monday1->icon().isNull());
+    QStringList hours;
+    for (int i = 0; i < 15; ++i) {
+        QLabel* l = control<QLabel>(Step::Timetable, QStringLiteral("lblWiz5WeekTime_%1").arg(i));
+        if (l->isVisible())
+            hours << l->text();
+    }
+    ASSERT_EQ(hours.size(), 13);
+    EXPECT_EQ(hours[7], QStringLiteral("家庭　　1.0 時間")) << "between 図工 and 体育, as in the catalogue";
     // The five-character name keeps a space before its hours too.
-    EXPECT_EQ(control<QLabel>(Step::Timetable, QStringLiteral("lblWiz5WeekTime_12"))->text(),
-              QStringLiteral("外国語活動　0.0 時間"));
+    EXPECT_EQ(hours[10], QStringLiteral("外国語活動　1.0 時間"));
+
+    // 外国語活動 beside its picture has no room in a cell: it reads 外活, whole in its tooltip and name.
+    QPushButton* monday2 = button(Step::Timetable, QStringLiteral("cmdWiz5MonPlan_2"));
+    EXPECT_EQ(monday2->text(), QStringLiteral("外活"));
+    EXPECT_LE(monday2->sizeHint().width(), monday2->width());
+    EXPECT_EQ(monday2->toolTip(), QStringLiteral("外国語活動"));
+    EXPECT_TRUE(monday2->accessibleName().endsWith(QStringLiteral("外国語活動")));
+    EXPECT_EQ(monday1->toolTip(), QString());
+    // Picked on the palette, the same subject again takes it off.
+    click(button(Step::Timetable, QStringLiteral("cmdWiz5Subject_9"))); // 外国語活動
+    click(monday2);
+    EXPECT_EQ(state.objWeekTimetable->objFirstDay->strSubject, QStringLiteral("　家　　　　　"));
+    click(monday2);
+    EXPECT_EQ(monday2->text(), QStringLiteral("外活"));
+
+    // Stamped over, 家庭 leaves the list; its period takes a subject of the palette.
+    click(button(Step::Timetable, QStringLiteral("cmdWiz5Subject_1"))); // 国語
+    click(monday1);
+    EXPECT_EQ(state.objWeekTimetable->objFirstDay->strSubject, QStringLiteral("　国英　　　　"));
+    int shown = 0;
+    for (int i = 0; i < 15; ++i)
+        shown += control<QLabel>(Step::Timetable, QStringLiteral("lblWiz5WeekTime_%1").arg(i))->isVisible();
+    EXPECT_EQ(shown, 12);
+}
+
+// A palette shorter than the basic thirteen closes up its two columns, the current subject's picture
+// in the slot after the last subject; the thirteen keep their two columns of seven.
+TEST(TimetablePaletteSlots, ColumnsWithoutHoles)
+{
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(paletteSlot(i, 13), std::pair(i % 7, i / 7)) << i;
+    EXPECT_EQ(paletteSlot(13, 13), std::pair(6, 1));
+    // Grade 4 of 2026: twelve subjects, seven and five, the picture under the fifth.
+    EXPECT_EQ(paletteSlot(5, 12), std::pair(5, 0));
+    EXPECT_EQ(paletteSlot(7, 12), std::pair(0, 1));
+    EXPECT_EQ(paletteSlot(12, 12), std::pair(5, 1));
+    // Grades 1 and 2: nine subjects, five and four.
+    EXPECT_EQ(paletteSlot(4, 9), std::pair(4, 0));
+    EXPECT_EQ(paletteSlot(9, 9), std::pair(4, 1));
+    // A plan without a grade yet: fifteen, the later two in a third column.
+    EXPECT_EQ(paletteSlot(13, 15), std::pair(0, 2));
+    EXPECT_EQ(paletteSlot(14, 15), std::pair(1, 2));
+    EXPECT_EQ(paletteSlot(15, 15), std::pair(6, 1));
 }

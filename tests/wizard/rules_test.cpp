@@ -65,6 +65,20 @@ TEST(HolidayBoxRules, OffersAndNumbers)
     EXPECT_EQ(boxes[0], 3);
     EXPECT_FALSE(boxes[2].has_value());
     EXPECT_FALSE(boxes[6].has_value());
+
+    // Box 6 holds nothing and is never named; the others are named in the order they stand.
+    all[6].clear();
+    all[8] = QString();
+    EXPECT_EQ(unreadHolidayBoxesMessage(all),
+              QStringLiteral("「冬休みの始め 12月の日」の「x」は日として読めません。\n"
+                             "「冬休みの終わり 1月の日」の「」は日として読めません。\n"
+                             "これらの欄は前の日のままにしました。日にちを数字で入れてください。"));
+    all[2] = QStringLiteral("２５");
+    EXPECT_EQ(unreadHolidayBoxesMessage(all),
+              QStringLiteral("「冬休みの終わり 1月の日」の「」は日として読めません。\n"
+                             "この欄は前の日のままにしました。日にちを数字で入れてください。"));
+    all[8] = QStringLiteral("7");
+    EXPECT_EQ(unreadHolidayBoxesMessage(all), QString());
 }
 
 TEST(PeriodLengthRules, EntriesAndStrings)
@@ -121,7 +135,16 @@ TEST(HourBoxCheck, ValidAndInvalidTexts)
         {"+2.2", 8},
         {"1.0", 3},
         {" 3", 9},
+        // Typed with the input method on: the same numbers.
+        {"１２", 36},
+        {"２．１", 7},
+        {"－１．１", -4},
+        {"−1.1", -4}, // the minus sign
+        {"＋２．２", 8},
+        {"１２.２", 38},
         {"32.5", std::nullopt},
+        {"1.5", std::nullopt},
+        {"１．５", std::nullopt},
         {"3.12", std::nullopt},
         {"32.", std::nullopt},
         {".1", std::nullopt},
@@ -129,6 +152,8 @@ TEST(HourBoxCheck, ValidAndInvalidTexts)
         {"", std::nullopt},
         {"abc", std::nullopt},
         {"1.2.3", std::nullopt},
+        {"1,5", std::nullopt},
+        {"１，５", std::nullopt},
         {"-.1", std::nullopt},
         {"1e9", std::nullopt},
         {"10922.2", std::nullopt},
@@ -138,11 +163,14 @@ TEST(HourBoxCheck, ValidAndInvalidTexts)
         {"inf", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(hourBoxUnits(QString::fromUtf8(c.text)), c.units) << '"' << c.text << '"';
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(hourBoxUnits(text), c.units) << '"' << c.text << '"';
         if (c.units) {
-            EXPECT_TRUE(isValidHourBox(QString::fromUtf8(c.text))) << c.text;
+            EXPECT_TRUE(isValidHourBox(plainHourText(text))) << c.text;
         }
     }
+    EXPECT_EQ(plainHourText(QStringLiteral("０１２３４５６７８９．－＋")), QStringLiteral("0123456789.-+"));
+    EXPECT_EQ(plainHourText(QStringLiteral("１２時間")), QStringLiteral("12時間")) << "nothing else changes";
 }
 
 namespace {
@@ -168,11 +196,11 @@ std::array<QString, kPlanBoxes> planOf(std::initializer_list<std::pair<int, cons
 TEST(YearPlanCheck, FiguresOfThePlan)
 {
     const CheckedYearPlan checked = checkYearPlan(
-        baseOf({"105", "70", "x"}), planOf({{0, "35"}, {1, "35.0"}, {2, "35.1"}, {4, "1.a"}, {50, "2"}}));
+        baseOf({"105", "70", "x"}), planOf({{0, "35"}, {1, "35.0"}, {2, "３５．１"}, {4, "1.a"}, {50, "2"}}));
     const YearPlanFigures& f = checked.figures;
-    EXPECT_EQ(checked.baseTexts[2], QStringLiteral("0"));
-    EXPECT_EQ(checked.planTexts[4], QStringLiteral("0"));
-    EXPECT_EQ(checked.planTexts[2], QStringLiteral("35.1"));
+    EXPECT_EQ(checked.baseTexts[2], QStringLiteral("0.0"));
+    EXPECT_EQ(checked.planTexts[4], QStringLiteral("0.0"));
+    EXPECT_EQ(checked.planTexts[2], QStringLiteral("35.1")) << "shown as it is read";
     EXPECT_EQ(f.base.kokugo, 315);
     EXPECT_EQ(f.base.KyoukaSyoukei, 525);
     EXPECT_EQ(f.base.SouJisuu, 525);
@@ -185,31 +213,103 @@ TEST(YearPlanCheck, FiguresOfThePlan)
     EXPECT_EQ(f.difference[1], -210);
     EXPECT_EQ(f.difference[16], 6);
     EXPECT_EQ(f.difference[17], 322 - 525);
+    ASSERT_EQ(checked.refused.size(), 2u);
+    EXPECT_TRUE(checked.refused[0].isBase);
+    EXPECT_EQ(checked.refused[0].index, 2);
+    EXPECT_EQ(checked.refused[1].index, 4);
+    EXPECT_EQ(checked.refused[1].typed, QStringLiteral("1.a"));
 }
 
-TEST(YearPlanCheck, ValuesThatWouldOverflowAreResetInIndexOrder)
+// What the teacher typed is taken, or refused with the box keeping the value it had: never a
+// silent 0. An emptied box is 0.
+TEST(YearPlanCheck, TextThatIsNoHourTextKeepsTheStoredValue)
 {
-    // 国語 and 社会 together leave the subtotal; the later box gives way.
+    const std::vector<Field> rows(kPlanRowFields.begin(), kPlanRowFields.end());
+    YearPlanBoxes<Units> stored{std::vector<Units>(kBaseBoxes, 30), std::vector<Units>(kPlanBoxes, 10)};
+    const struct {
+        const char* typed;
+        const char* shown;
+        int units;
+        bool refused;
+    } cases[] = {
+        {"１２", "12", 36, false},    {"２．１", "2.1", 7, false}, {"1.5", "10.0", 30, true},
+        {"", "0", 0, false},          {" ", "0", 0, false},        {"１．５", "10.0", 30, true},
+        {"12時間", "10.0", 30, true},
+    };
+    for (const auto& c : cases) {
+        YearPlanBoxes<QString> typed{std::vector<QString>(kBaseBoxes, QStringLiteral("10.0")),
+                                     std::vector<QString>(kPlanBoxes, QStringLiteral("3.1"))};
+        typed.base[0] = QString::fromUtf8(c.typed);
+        typed.plan[7] = QString::fromUtf8(c.typed); // 算数, term 2
+        const CheckedYearPlan checked = checkYearPlan(rows, typed, stored);
+        EXPECT_EQ(checked.baseTexts[0], QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(checked.figures.base.kokugo, c.units) << c.typed;
+        const QString planShown = c.refused ? QStringLiteral("3.1") : QString::fromUtf8(c.shown);
+        EXPECT_EQ(checked.planTexts[7], planShown) << c.typed;
+        EXPECT_EQ(checked.figures.term[1].sannsuu, c.refused ? 10 : c.units) << c.typed;
+        ASSERT_EQ(checked.refused.size(), c.refused ? 2u : 0u) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(checked.refused[0].reason, RefusedHourBox::Reason::NoHourText);
+            EXPECT_EQ(checked.refused[0].kept, 30);
+            EXPECT_FALSE(checked.refused[1].isBase);
+            EXPECT_EQ(checked.refused[1].index, 7);
+            EXPECT_EQ(refusedHourBoxesMessage(rows, checked.refused),
+                      QStringLiteral(
+                          "「国語 基本時数」の「%1」は時数として読めません。この欄は 10.0 のままです。\n"
+                          "「算数 2学期 計画」の「%1」は時数として読めません。この欄は 3.1 のままです。\n"
+                          "\n"
+                          "時数は、15分を0.1、30分を0.2、45分を1で記入してください。"
+                          "（例） 32.1 は45分×32＋15分の意味です。")
+                          .arg(QString::fromUtf8(c.typed)));
+        }
+    }
+}
+
+TEST(YearPlanCheck, ValuesThatWouldOverflowAreRefusedInIndexOrder)
+{
+    // 国語 and 社会 together leave the subtotal; the later box keeps what it had.
     CheckedYearPlan c = checkYearPlan(baseOf({"10922.1", "0.1"}), planOf({}));
     EXPECT_EQ(c.baseTexts[0], QStringLiteral("10922.1"));
-    EXPECT_EQ(c.baseTexts[1], QStringLiteral("0"));
+    EXPECT_EQ(c.baseTexts[1], QStringLiteral("0.0"));
     EXPECT_EQ(c.figures.base.SouJisuu, 32767);
+    ASSERT_EQ(c.refused.size(), 1u);
+    EXPECT_EQ(c.refused[0].reason, RefusedHourBox::Reason::OutOfRange);
+    EXPECT_EQ(
+        refusedHourBoxesMessage(std::vector<Field>(kPlanRowFields.begin(), kPlanRowFields.end()), c.refused),
+        QStringLiteral("「社会 基本時数」の「0.1」は、合計が範囲（-32768～32767）を超えるので入れられません。"
+                       "この欄は 0.0 のままです。"));
 
     // A base of -32768 would make the difference with an empty plan 32768.
     c = checkYearPlan(baseOf({"-10922.2"}), planOf({}));
-    EXPECT_EQ(c.baseTexts[0], QStringLiteral("0"));
+    EXPECT_EQ(c.baseTexts[0], QStringLiteral("0.0"));
 
     // The terms sum into the year.
     c = checkYearPlan(baseOf({}), planOf({{0, "5000"}, {1, "5000"}, {2, "5000"}}));
     EXPECT_EQ(c.planTexts[1], QStringLiteral("5000"));
-    EXPECT_EQ(c.planTexts[2], QStringLiteral("0"));
+    EXPECT_EQ(c.planTexts[2], QStringLiteral("0.0"));
     EXPECT_EQ(c.figures.year.kokugo, 30000);
 
     // The difference year minus base leaves the range although every sum fits.
     c = checkYearPlan(baseOf({"-5000"}), planOf({{0, "6000"}}));
     EXPECT_EQ(c.baseTexts[0], QStringLiteral("-5000"));
-    EXPECT_EQ(c.planTexts[0], QStringLiteral("0"));
+    EXPECT_EQ(c.planTexts[0], QStringLiteral("0.0"));
     EXPECT_EQ(c.figures.difference[0], 15000);
+
+    // A stored value that no longer fits beside the values taken before it gives way to 0.
+    const std::vector<Field> rows(kPlanRowFields.begin(), kPlanRowFields.end());
+    YearPlanBoxes<Units> stored{std::vector<Units>(kBaseBoxes, 0), std::vector<Units>(kPlanBoxes, 0)};
+    stored.base[1] = 30000;
+    YearPlanBoxes<QString> typed{std::vector<QString>(kBaseBoxes, QStringLiteral("0")),
+                                 std::vector<QString>(kPlanBoxes, QStringLiteral("0"))};
+    typed.base[0] = QStringLiteral("1000");
+    typed.base[1] = QStringLiteral("x");
+    c = checkYearPlan(rows, typed, stored);
+    EXPECT_EQ(c.baseTexts[1], QStringLiteral("0.0"));
+    ASSERT_EQ(c.refused.size(), 1u);
+    EXPECT_EQ(c.refused[0].kept, 0);
+    EXPECT_FALSE(c.refused[0].keptStored);
+    EXPECT_TRUE(
+        refusedHourBoxesMessage(rows, c.refused).contains(QStringLiteral("この欄は 0.0 にしました。")));
 }
 
 TEST(YearPlanKeys, KeysAndWhereTheyMove)
@@ -222,6 +322,13 @@ TEST(YearPlanKeys, KeysAndWhereTheyMove)
     EXPECT_EQ(classifyBoxKey(Qt::Key_Enter, Qt::KeypadModifier), BoxKey::Enter);
     for (int key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_A, Qt::Key_Space, Qt::Key_Home})
         EXPECT_EQ(classifyBoxKey(key, Qt::NoModifier), BoxKey::ResetsBox) << key;
+    // Full-width digits and point, as a keyboard in full-width mode sends them, type; the minus
+    // resets the box like the ASCII one.
+    EXPECT_EQ(classifyBoxKey(0xFF11, Qt::NoModifier, QStringLiteral("１")), BoxKey::Typed);
+    EXPECT_EQ(classifyBoxKey(0, Qt::NoModifier, QStringLiteral("９")), BoxKey::Typed);
+    EXPECT_EQ(classifyBoxKey(0xFF0E, Qt::NoModifier, QStringLiteral("．")), BoxKey::Typed);
+    EXPECT_EQ(classifyBoxKey(0xFF0D, Qt::NoModifier, QStringLiteral("－")), BoxKey::ResetsBox);
+    EXPECT_EQ(classifyBoxKey(0x3042, Qt::NoModifier, QStringLiteral("あ")), BoxKey::ResetsBox);
     for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Tab, Qt::Key_Backtab})
         EXPECT_EQ(classifyBoxKey(key, Qt::NoModifier), BoxKey::Ignored) << key;
 

@@ -2,6 +2,7 @@
 // subjects stamped on them with the weekly hours they give.
 #include "wizardfixture.h"
 
+#include "comboboxcheck.h"
 #include "core/plandefaults.h"
 
 #include <QAccessible>
@@ -126,14 +127,11 @@ TEST_F(PeriodLengthTest, EveryBoxIsNamedByItsPeriodAndGivesItsLengthAsValue)
         int weekday, period;
         const char16_t* name;
     } cases[] = {{0, 1, u"月曜 1時限の長さ"}, {5, 0, u"土曜 0時限の長さ"}, {2, 6, u"水曜 6時限の長さ"}};
-    for (const auto& c : cases) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box(c.weekday, c.period));
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf16(c.name));
-        EXPECT_EQ(a->text(QAccessible::Value), box(c.weekday, c.period)->currentText());
-    }
+    for (const auto& c : cases)
+        expectComboBoxHeard(box(c.weekday, c.period), QString::fromUtf16(c.name));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box(0, 1))->text(QAccessible::Value),
               QStringLiteral("４５分"));
+    expectEveryComboBoxHeard(wizard->page(Step::PeriodLengths));
 }
 
 // ---- Weekly timetable page ----------------------------------------------------------------------

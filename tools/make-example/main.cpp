@@ -1,6 +1,8 @@
 // Builds the example plans from the model, the way the wizard and the week view would, and saves them
 // with the program's writer, the first term registered day by day: 平成13年度 3年2組
 // (examples/sample.rv) and, with --year 2024, 令和6年度 5年1組 with 外国語 (examples/sample2024.rv).
+// --full-year registers the rest of the school year as the timetable has it too: the plan the
+// benchmarks print and open, a teacher's file at the end of March.
 #include "calendar/dates.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
@@ -219,18 +221,29 @@ AppState todaysPlan()
     return s;
 }
 
+// Every school day after the first term registered as the timetable has it.
+void registerRestOfYear(AppState& s)
+{
+    for (QDate d(s.intYear, 8, 1); d <= QDate(s.intYear + 1, 3, 31); d = d.addDays(1))
+        if (IsSchoolDay(s, d))
+            registerDay(s, d, timetableOf(s, d), {}, false);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool fullYear = args.removeAll(u"--full-year"_s) > 0;
     const bool today = args.size() == 3 && args[0] == u"--year"_s && args[1] == u"2024"_s;
     if (args.size() != 1 && !today) {
-        std::fputs("usage: make-example [--year 2024] OUT.rv\n", stderr);
+        std::fputs("usage: make-example [--year 2024] [--full-year] OUT.rv\n", stderr);
         return 2;
     }
     AppState plan = today ? todaysPlan() : samplePlan();
+    if (fullYear)
+        registerRestOfYear(plan);
     plan.strFileName = args.last();
     try {
         SavePlanFile(plan);

@@ -2,7 +2,6 @@
 #include "program.h"
 #include "testdriver.h"
 
-#include "platform/accessiblenames.h"
 #include "platform/dialogs.h"
 #include "platform/japanese.h"
 #include "ui/main/frmsplash.h"
@@ -19,7 +18,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(drawLogo(64)));
     installQtTranslations(app);
     installFontSubstitutions();
-    installAccessibleNames();
 
     // Off unless a test's environment asks for it.
     const std::unique_ptr<TestDriver> driver = TestDriver::fromEnvironment();
@@ -27,7 +25,6 @@ int main(int argc, char* argv[])
     if (driver)
         overrides.clock = driver->clock();
     Program program(std::move(overrides));
-    // QApplication has taken its own options (-platform …) off the list by now.
-    program.Main(planFileArgument(QApplication::arguments()));
+    program.Main(commandLinePlanFile(argc, argv));
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "core/mirteerror.h"
 #include "core/plandefaults.h"
+#include "planfile/codepage.h"
 #include "planfile/planfile.h"
 #include "platform/printerpainting.h"
 #include "ui/main/frmmain.h"
@@ -10,14 +11,54 @@
 #include "ui/wizard/wizard.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-QString planFileArgument(const QStringList& arguments)
+namespace {
+
+// A name as the teacher would read it: each part of the path in the encoding its bytes have, UTF-8
+// or else CP932, as a file copied from a Windows machine is often named.
+QString shownName(const QByteArray& native)
 {
-    if (arguments.size() != 2)
+    QStringList parts;
+    for (const QByteArray& part : native.split('/')) {
+        if (QUtf8StringView(part).isValidUtf8())
+            parts << QString::fromUtf8(part);
+        else if (const std::optional<QString> text = decodeCodePage(part))
+            parts << *text;
+        else
+            parts << QFile::decodeName(part);
+    }
+    return parts.join(u'/');
+}
+
+// The one argument after the program's name, when it is no option.
+template <typename Arguments> bool namesOnePlanFile(const Arguments& arguments)
+{
+    return arguments.size() == 2 && !arguments.at(1).isEmpty() && !arguments.at(1).startsWith('-');
+}
+
+} // namespace
+
+PlanFileArgument planFileArgument(const QList<QByteArray>& arguments)
+{
+    if (!namesOnePlanFile(arguments))
         return {};
-    const QFileInfo file(arguments.at(1));
-    return file.isFile() ? file.absoluteFilePath() : QString();
+    QByteArray native = arguments.at(1);
+    const QString path = QFile::decodeName(native);
+    if (QFile::encodeName(path) == native)
+        return {QFileInfo(path).absoluteFilePath(), {}};
+    if (!native.startsWith('/'))
+        native = QFile::encodeName(QDir::currentPath()) + '/' + native;
+    return {shownName(native), native};
+}
+
+PlanFileArgument planFileArgumentFromText(const QStringList& arguments)
+{
+    if (!namesOnePlanFile(arguments))
+        return {};
+    return {QFileInfo(arguments.at(1)).absoluteFilePath(), {}};
 }
 
 Program::Program(Overrides overrides)
@@ -40,7 +81,7 @@ Program::Program() : Program(Overrides{}) {}
 
 Program::~Program() = default;
 
-void Program::Main(const QString& planFile)
+void Program::Main(const PlanFileArgument& planFile)
 {
     frmSplash splash;
     splash.show();
@@ -57,9 +98,21 @@ void Program::Main(const QString& planFile)
 
     PlanSession& session = m_main->session();
     const bool recovered = session.startRecovery(m_recoveryFolder);
-    if (!recovered && !planFile.isEmpty()) {
+    if (!recovered && !planFile.path.isEmpty()) {
         try {
-            LoadPlanFile(m_state, planFile);
+            if (planFile.nativeName.isEmpty()) {
+                LoadPlanFile(m_state, planFile.path);
+            } else {
+                LoadPlanFile(m_state, planFile.nativeName, planFile.path);
+                m_services.dialogs.message(
+                    m_main.get(),
+                    QStringLiteral(
+                        "計画ファイルを開きました。\n%1\n\nこのファイルの名前はシフトJIS（CP932）の文字で"
+                        "書かれていて、このコンピューターではその名前のまま保存できません。保存するときは"
+                        "「名前を付けて保存」で名前を付け直してください。")
+                        .arg(planFile.path),
+                    Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+            }
             session.planReplaced();
             m_state.boolStartWizard = false; // the plan is there: no start page
         } catch (const PlanFileError& error) {

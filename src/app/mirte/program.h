@@ -11,6 +11,9 @@
 #include "ui/common/services.h"
 #include "ui/common/windowactivation.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -18,9 +21,20 @@
 class Wizard;
 class frmMain;
 
-// The plan file the desktop hands over (mirte FILE.rv): the one argument after the program's name
-// when it names an existing file, else empty. Nothing else of the command line is read.
-QString planFileArgument(const QStringList& arguments);
+// The plan file the desktop hands over (mirte FILE.rv): the one argument after the program's name,
+// taken from the bytes the system gave it. Options (beginning with "-") and a second argument are no
+// plan file; nothing else of the command line is read.
+struct PlanFileArgument {
+    QString path;          // absolute; empty for none. A name the system holds in other bytes is shown so.
+    QByteArray nativeName; // the system's bytes of a name no QString holds (CP932 bytes on a UTF-8
+                           // system); empty when `path` names the file itself
+};
+PlanFileArgument planFileArgument(const QList<QByteArray>& arguments);
+// The same for a system that hands the arguments over as text (Windows, in UTF-16).
+PlanFileArgument planFileArgumentFromText(const QStringList& arguments);
+// The plan file of this process's own command line, read as its system hands it over (one source
+// per system); called once QApplication has taken its own options off.
+PlanFileArgument commandLinePlanFile(int argc, char* argv[]);
 
 class Program {
 public:
@@ -46,9 +60,9 @@ public:
     // Start-up: the splash window, the plan defaults, the main window loaded but not shown, the
     // splash closed, the question about work a stopped run left unsaved, the main window shown.
     // Its first activation opens the wizard's start page, unless work was brought back or a plan
-    // file was given and could be read; a file that cannot be read is reported first, and the
-    // start page follows as usual. Brought-back work takes the place of the given file.
-    void Main(const QString& planFile = {});
+    // file was given and could be read; a file that cannot be read (or is no file) is reported
+    // first, and the start page follows as usual. Brought-back work takes the place of the given file.
+    void Main(const PlanFileArgument& planFile = {});
 
     frmMain* mainWindow() const { return m_main.get(); }
     Wizard& wizard() const { return *m_wizard; }

@@ -6,8 +6,11 @@
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "core/appstate.h"
+#include "core/gradepalette.h"
 #include "core/mirteerror.h"
 #include "core/subjects.h"
+#include "planfile/planformat.h"
+#include "platform/accessiblenames.h"
 #include "platform/lazyprinter.h"
 #include "platform/monthcalendar.h"
 #include "platform/subjectpictures.h"
@@ -21,6 +24,7 @@
 #include "ui/main/columnheading.h"
 #include "ui/main/mainplacement.h"
 #include "ui/main/mirteversion.h"
+#include "ui/main/periodbutton.h"
 #include "ui/main/plansession.h"
 #include "ui/main/schoolevents.h"
 #include "ui/main/subjectframe.h"
@@ -326,15 +330,20 @@ void frmMain::buildPalette()
 void frmMain::applyPalette()
 {
     const Catalogue& catalogue = m_state.catalogue();
-    if (m_paletteInitials == catalogue.initials())
+    // The catalogue's subjects less those the standard gives the class's grade no hours for. A
+    // subject left out keeps its button, hidden: a day that holds it still shows its picture.
+    const QString offered = offeredInitials(m_state.intYear, m_state.intGrade, catalogue.initials());
+    const QString key = catalogue.initials() + u'/' + offered;
+    if (m_paletteKey == key)
         return;
-    m_paletteInitials = catalogue.initials();
+    m_paletteKey = key;
     const int count = int(catalogue.subjects.size());
     // Sixteen subjects keep their two columns of eight; a longer palette closes its rows up to fit
     // the same frame.
-    const int rows = (count + 1) / 2;
+    const int rows = (int(offered.size()) + 1) / 2;
     const int step = rows <= 8 ? kSubjectRowStep : (kPaletteHeight - kSubjectRowTop - 60) / rows;
     const int height = rows <= 8 ? kSubjectButtonHeight : step - 40;
+    int slot = 0;
     for (int i = 0; i < int(cmdSubject.size()); ++i) {
         QPushButton* button = cmdSubject[std::size_t(i)];
         if (i >= count) {
@@ -351,12 +360,20 @@ void frmMain::applyPalette()
         while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6)
             font.setPointSizeF(font.pointSizeF() - 0.5);
         button->setFont(font);
-        // Even indexes down the first column, odd ones down the second.
-        button->setGeometry(twipsRect(kSubjectColumnLeft[i % 2], kSubjectRowTop + (i / 2) * step,
-                                      kSubjectButtonWidth, height));
         // The picture travels with the button, for the period buttons and the pointer; it shows
         // only its caption itself. It is drawn when first stamped or picked.
         button->setProperty(kPictureProperty, pictureIndexOf(QChar(subject.initial)));
+        if (!offered.contains(QChar(subject.initial))) {
+            button->hide();
+            // A subject picked before the grade changed is not stamped any more.
+            if (fraSubject->tag() == caption)
+                fraSubject_Click();
+            continue;
+        }
+        // Offered subjects in palette order, left and right in turn, row by row.
+        button->setGeometry(twipsRect(kSubjectColumnLeft[slot % 2], kSubjectRowTop + (slot / 2) * step,
+                                      kSubjectButtonWidth, height));
+        ++slot;
         button->show();
     }
 }
@@ -383,7 +400,7 @@ void frmMain::buildWeekRows()
         Label7->setColumnCentres(centres);
     }
 
-    const std::array<std::array<QToolButton*, kPeriodCount>*, kWeekRows> periods = {
+    const std::array<std::array<PeriodButton*, kPeriodCount>*, kWeekRows> periods = {
         &cmdMon, &cmdTue, &cmdWed, &cmdThu, &cmdFri, &cmdSat};
     const std::array<const char*, kWeekRows> periodNames = {"cmdMon", "cmdTue", "cmdWed",
                                                             "cmdThu", "cmdFri", "cmdSat"};
@@ -411,7 +428,7 @@ void frmMain::buildWeekRows()
 
         row.periods = periods[std::size_t(r)];
         for (int j = 0; j < kPeriodCount; ++j) {
-            auto* button = new QToolButton(fraSubject);
+            auto* button = new PeriodButton(fraSubject);
             button->setObjectName(
                 QStringLiteral("%1_%2").arg(QLatin1String(periodNames[std::size_t(r)])).arg(j));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -433,6 +450,7 @@ void frmMain::buildWeekRows()
         box->setMaxVisibleItems(schoolEvents().size());
         box->setCurrentIndex(-1);
         box->setEditText(QString());
+        box->lineEdit()->setMaxLength(kMaxEventLength);
         box->setGeometry(
             twipsRect(kEventLeft, top + (kCellSize - kEventHeight) / 2, kEventWidth, kEventHeight));
         connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString& text) {
@@ -449,6 +467,7 @@ void frmMain::buildWeekRows()
         connect(guard, &TypedTextGuard::noteShown, this, &frmMain::placeNote);
         *combos[std::size_t(r)] = box;
         row.event = box;
+        row.eventLabel = addScreenReaderLabel(box, QString());
 
         auto* command = new QPushButton(kRegister, fraSubject);
         command->setObjectName(QStringLiteral("Command%1").arg(r + 1));
@@ -626,7 +645,7 @@ void frmMain::fillRow(int r, const WeekRow& row)
     setRowLocked(r, registered);
 
     for (int j = 0; j < kPeriodCount; ++j) {
-        QToolButton* button = (*c.periods)[std::size_t(j)];
+        PeriodButton* button = (*c.periods)[std::size_t(j)];
         const PeriodStamp stamp = periodStamp(m_state.catalogue(), row.subjects, j);
         // A hidden period still holds this day's own subject, never one left from another day,
         // because registering reads every period.
@@ -646,7 +665,7 @@ void frmMain::fillRow(int r, const WeekRow& row)
 void frmMain::setRowLocked(int r, bool locked)
 {
     const Row& c = m_rows[std::size_t(r)];
-    for (QToolButton* button : *c.periods)
+    for (PeriodButton* button : *c.periods)
         button->setEnabled(!locked);
     c.event->setEnabled(!locked);
     // A locked box shows only the start of a long event: the whole of it is its tooltip.
@@ -678,15 +697,15 @@ void frmMain::nameRow(int r)
     c.label->setAccessibleName(rowAccessibleName(label, r));
     for (int j = 0; j < kPeriodCount; ++j)
         (*c.periods)[std::size_t(j)]->setAccessibleName(periodAccessibleName(label, r, j));
-    c.event->setAccessibleName(eventAccessibleName(label, r));
-    c.event->lineEdit()->setAccessibleName(c.event->accessibleName());
+    c.eventLabel->setText(eventAccessibleName(label, r));
+    c.event->lineEdit()->setAccessibleName(c.eventLabel->text());
     c.command->setAccessibleName(registerAccessibleName(label, r, c.command->text()));
 }
 
 void frmMain::subUnvisibleButton()
 {
     for (const Row& c : m_rows) {
-        for (QToolButton* button : *c.periods)
+        for (PeriodButton* button : *c.periods)
             button->hide();
         c.event->hide();
         c.command->hide();
@@ -754,14 +773,18 @@ void frmMain::fraSubject_Click()
     fraSubject->setTag({});
 }
 
-void frmMain::showStamp(QToolButton* button, const QString& caption, const QPixmap& picture)
+void frmMain::showStamp(PeriodButton* button, const QString& caption, const QPixmap& picture)
 {
     button->setText(caption);
+    const QString shortForm = m_state.catalogue().shortName(caption);
+    button->setShortText(shortForm == caption ? QString() : shortForm);
+    // A name shown short reads whole under the pointer (a screen reader hears it whole anyway).
+    button->setToolTip(button->shownText() == caption ? QString() : caption);
     button->setIcon(iconOf(picture));
     button->setAccessibleDescription(caption.isEmpty() ? QStringLiteral("空き") : caption);
 }
 
-void frmMain::stamp(QToolButton* button)
+void frmMain::stamp(PeriodButton* button)
 {
     runUserCommand(m_services.dialogs, this, [this, button] {
         // The same subject again takes the stamp off; with none picked, a stamped period empties.

@@ -27,7 +27,7 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTimer;
-class QToolButton;
+class PeriodButton;
 class SubjectFrame;
 class frmDispTimeTable;
 class frmSchoolSummary;
@@ -115,8 +115,9 @@ private:
     // The controls of one row of the week, Monday (0) to Saturday (5).
     struct Row {
         QLabel* label = nullptr;
-        std::array<QToolButton*, kPeriodCount>* periods = nullptr;
+        std::array<PeriodButton*, kPeriodCount>* periods = nullptr;
         QComboBox* event = nullptr;
+        QLabel* eventLabel = nullptr; // not shown: names the event box for screen readers
         QPushButton* command = nullptr;
     };
 
@@ -138,8 +139,8 @@ private:
     void updateClockPanels();
 
     void fillRow(int r, const WeekRow& row);
-    void showStamp(QToolButton* button, const QString& caption, const QPixmap& picture);
-    void stamp(QToolButton* button);
+    void showStamp(PeriodButton* button, const QString& caption, const QPixmap& picture);
+    void stamp(PeriodButton* button);
     void registerOrCancel(int r);
     void setRowLocked(int r, bool locked);
     // Puts the note beside the event box whose typed text it speaks of.
@@ -161,11 +162,11 @@ private:
     SubjectFrame* fraSubject = nullptr;
     QGroupBox* fraPalette = nullptr;
     std::array<QPushButton*, 18> cmdSubject{}; // the longest palette; the plan's catalogue shows its own
-    QString m_paletteInitials;                 // the catalogue the palette shows
+    QString m_paletteKey;                      // the catalogue and grade the palette shows
     QLabel* lblMainComment = nullptr;
     ColumnHeading* Label7 = nullptr;
     std::array<QLabel*, kWeekRows> Label2{};
-    std::array<QToolButton*, kPeriodCount> cmdMon{}, cmdTue{}, cmdWed{}, cmdThu{}, cmdFri{}, cmdSat{};
+    std::array<PeriodButton*, kPeriodCount> cmdMon{}, cmdTue{}, cmdWed{}, cmdThu{}, cmdFri{}, cmdSat{};
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr,
               *Combo6 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,

@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/mirteerror.h"
 #include "core/plandefaults.h"
+#include "planfile/nativefile.h"
 #include "planfile/planfile.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
@@ -166,11 +167,21 @@ bool PlanSession::offer(LeftCopy& copy)
     QByteArray bytes;
     AppState plan;
     try {
+        const QString shown = QDir::toNativeSeparators(copy.planPath);
         QFile file(copy.planPath);
+        clearFileError();
         if (!file.open(QIODevice::ReadOnly))
-            throw PlanFileError(copy.planPath, 0, file.errorString());
+            throw PlanFileError(shown, 0,
+                                QStringLiteral("開けません（%1）。").arg(fileErrorReason(lastFileError())));
         bytes = file.readAll();
-        plan = readPlan(bytes, QDir::toNativeSeparators(copy.planPath));
+        // A copy is offered only as it was written: one cut short may still read as a plan.
+        const std::optional<RecoveryInfo> info = copy.infoOf(bytes);
+        if (!info)
+            throw PlanFileError(shown, 0,
+                                bytes.isEmpty() ? QStringLiteral("控えが空です。")
+                                                : QStringLiteral("控えが書き込みの途中で切れています。"));
+        copy.info = *info;
+        plan = readPlan(bytes, shown);
     } catch (const PlanFileError& error) {
         // Never deleted unread: it goes aside like a copy the teacher declined.
         const QString kept = setAside(copy, m_folder);
@@ -201,7 +212,7 @@ bool PlanSession::offer(LeftCopy& copy)
     m_unchanged.clear();
     m_copied = bytes;
     m_hasCopy = true;
-    m_copy = RecoveryCopy::adopt(std::move(copy));
+    m_copy = RecoveryCopy::adopt(std::move(copy), bytes);
     return true;
 }
 

@@ -1,13 +1,16 @@
 #include "ui/main/recoverycopy.h"
 
+#include "planfile/nativefile.h"
+#include "planfile/wholefile.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QThread>
 
 namespace {
@@ -25,35 +28,54 @@ std::shared_ptr<QLockFile> tryLock(const QString& base)
     return lock->tryLock(0) ? lock : nullptr;
 }
 
-QByteArray infoBytes(const RecoveryInfo& info)
+// SHA-256 of a copy's plan bytes, as the info records it.
+QByteArray fingerprintOf(const QByteArray& plan)
+{
+    return QCryptographicHash::hash(plan, QCryptographicHash::Sha256).toHex();
+}
+
+// The info is written before its plan, so it names both the plan it goes with and the one already on
+// disk: whichever of the two the plan file holds after a failure or a stop, it is known for a whole copy.
+QByteArray infoBytes(const RecoveryInfo& info, const QByteArray& fingerprint, const QByteArray& before,
+                     const QDateTime& changedBefore)
 {
     QJsonObject object;
     object.insert(QStringLiteral("file"), info.planFileName);
     object.insert(QStringLiteral("changed"), info.changed.toString(Qt::ISODate));
+    object.insert(QStringLiteral("sha256"), QString::fromLatin1(fingerprint));
+    if (!before.isEmpty())
+        object.insert(QStringLiteral("before"),
+                      QJsonObject{{QStringLiteral("sha256"), QString::fromLatin1(before)},
+                                  {QStringLiteral("changed"), changedBefore.toString(Qt::ISODate)}});
     return QJsonDocument(object).toJson();
 }
 
-RecoveryInfo readInfo(const QString& infoPath, const QString& planPath)
+void readInfo(LeftCopy& copy)
 {
-    RecoveryInfo info;
-    QFile file(infoPath);
+    RecoveryInfo& info = copy.info;
+    QFile file(copy.infoPath);
     if (file.open(QIODevice::ReadOnly)) {
         const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
         info.planFileName = object.value(QStringLiteral("file")).toString();
         info.changed = QDateTime::fromString(object.value(QStringLiteral("changed")).toString(), Qt::ISODate);
+        copy.fingerprint = object.value(QStringLiteral("sha256")).toString().toLatin1();
+        const QJsonObject before = object.value(QStringLiteral("before")).toObject();
+        copy.fingerprintBefore = before.value(QStringLiteral("sha256")).toString().toLatin1();
+        copy.changedBefore =
+            QDateTime::fromString(before.value(QStringLiteral("changed")).toString(), Qt::ISODate);
     }
     // Without its info a copy is still offered: as a plan without a file, changed when last written.
     if (!info.changed.isValid())
-        info.changed = QFileInfo(planPath).lastModified();
-    return info;
+        info.changed = QFileInfo(copy.planPath).lastModified();
 }
 
+// Writes a file whole and onto the disk, or says why not in the teacher's words.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const std::optional<WriteFailure> failed = writeWholeFile(path, bytes);
+    if (!failed)
         return true;
-    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    *error = QStringLiteral("%1（%2）").arg(QDir::toNativeSeparators(path), fileErrorReason(failed->error));
     return false;
 }
 
@@ -88,13 +110,25 @@ std::vector<LeftCopy> claimLeftCopies(const QString& folder)
             QFile::remove(base + kInfoSuffix);
             continue;
         }
-        LeftCopy copy{base + kPlanSuffix, base + kInfoSuffix, {}, std::move(lock)};
-        copy.info = readInfo(copy.infoPath, copy.planPath);
+        LeftCopy copy{base + kPlanSuffix, base + kInfoSuffix, {}, std::move(lock), {}, {}, {}};
+        readInfo(copy);
         left.push_back(std::move(copy));
     }
     std::sort(left.begin(), left.end(),
               [](const LeftCopy& a, const LeftCopy& b) { return a.info.changed > b.info.changed; });
     return left;
+}
+
+std::optional<RecoveryInfo> LeftCopy::infoOf(const QByteArray& plan) const
+{
+    if (fingerprint.isEmpty())
+        return info; // written before copies carried fingerprints
+    const QByteArray mine = fingerprintOf(plan);
+    if (mine == fingerprint)
+        return info;
+    if (!fingerprintBefore.isEmpty() && mine == fingerprintBefore)
+        return RecoveryInfo{info.planFileName, changedBefore.isValid() ? changedBefore : info.changed};
+    return std::nullopt;
 }
 
 QString setAside(const LeftCopy& copy, const QString& folder)
@@ -131,11 +165,15 @@ std::unique_ptr<RecoveryCopy> RecoveryCopy::create(const QString& folder, const 
     }
 }
 
-std::unique_ptr<RecoveryCopy> RecoveryCopy::adopt(LeftCopy copy)
+std::unique_ptr<RecoveryCopy> RecoveryCopy::adopt(LeftCopy copy, const QByteArray& plan)
 {
     QString base = copy.planPath;
     base.chop(kPlanSuffix.size());
-    return std::unique_ptr<RecoveryCopy>(new RecoveryCopy(base, std::move(copy.lock)));
+    auto adopted = std::unique_ptr<RecoveryCopy>(new RecoveryCopy(base, std::move(copy.lock)));
+    // Set before any job is scheduled, so the thread that will read them sees them.
+    adopted->m_written = fingerprintOf(plan);
+    adopted->m_writtenChanged = copy.infoOf(plan).value_or(copy.info).changed;
+    return adopted;
 }
 
 RecoveryCopy::RecoveryCopy(QString base, std::shared_ptr<QLockFile> lock)
@@ -157,7 +195,7 @@ RecoveryCopy::~RecoveryCopy()
 
 void RecoveryCopy::write(const QByteArray& plan, const RecoveryInfo& info)
 {
-    schedule(Job{false, plan, infoBytes(info)});
+    schedule(Job{false, plan, info});
 }
 
 void RecoveryCopy::remove()
@@ -198,22 +236,38 @@ void RecoveryCopy::runNext()
         // The plan first: an info file left alone holds no work and is cleared at the next start.
         for (const QString& path : {m_base + kPlanSuffix, m_base + kInfoSuffix}) {
             QFile file(path);
+            clearFileError();
             if (file.exists() && !file.remove()) {
                 ok = false;
-                error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+                error = QStringLiteral("%1（%2）")
+                            .arg(QDir::toNativeSeparators(path), fileErrorReason(lastFileError()));
             }
         }
+        if (!QFileInfo::exists(m_base + kPlanSuffix))
+            m_written.clear();
     } else {
-        // The info first, so a plan never lies there without the file name it belongs to.
-        const QString folder = QFileInfo(m_base).absolutePath();
-        if (!QDir().mkpath(folder)) {
-            ok = false;
-            error = QStringLiteral("%1: フォルダを作れません。").arg(QDir::toNativeSeparators(folder));
-        } else {
-            ok = writeWhole(m_base + kInfoSuffix, job.info, &error) &&
-                 writeWhole(m_base + kPlanSuffix, job.plan, &error);
-        }
+        ok = writeCopy(job, &error);
     }
     QMetaObject::invokeMethod(
         this, [this, ok, error] { Q_EMIT done(ok, error); }, Qt::QueuedConnection);
+}
+
+bool RecoveryCopy::writeCopy(const Job& job, QString* error)
+{
+    const QString folder = QFileInfo(m_base).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("%1: フォルダーを作れません。").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    // The info first, so a plan never lies there without the file name it belongs to. Each file is
+    // replaced only once written whole: a full disk leaves the copy before this one, which the info
+    // still knows.
+    const QByteArray fingerprint = fingerprintOf(job.plan);
+    if (!writeWhole(m_base + kInfoSuffix, infoBytes(job.info, fingerprint, m_written, m_writtenChanged),
+                    error) ||
+        !writeWhole(m_base + kPlanSuffix, job.plan, error))
+        return false;
+    m_written = fingerprint;
+    m_writtenChanged = job.info.changed;
+    return true;
 }

@@ -27,6 +27,15 @@ struct LeftCopy {
     QString infoPath; // NAME.json
     RecoveryInfo info;
     std::shared_ptr<QLockFile> lock;
+    // What the info says the plan file holds: the fingerprint of the copy it was written with and of
+    // the one before (which stays when writing the new one failed). Empty for an info without them.
+    QByteArray fingerprint;
+    QByteArray fingerprintBefore;
+    QDateTime changedBefore;
+
+    // The info of these plan bytes when they are a copy as it was written; nullopt for bytes that are
+    // neither (a copy cut short). Bytes are taken on trust only when the info has no fingerprint.
+    std::optional<RecoveryInfo> infoOf(const QByteArray& plan) const;
 };
 
 // Every copy in the folder whose program no longer runs, newest first. Copies that a running
@@ -45,8 +54,8 @@ class RecoveryCopy : public QObject {
 public:
     // A new copy in the folder, locked as this run's own.
     static std::unique_ptr<RecoveryCopy> create(const QString& folder, const QDateTime& now);
-    // Takes over a left copy, which stays on disk as it is.
-    static std::unique_ptr<RecoveryCopy> adopt(LeftCopy copy);
+    // Takes over a left copy holding these plan bytes, which stays on disk as it is.
+    static std::unique_ptr<RecoveryCopy> adopt(LeftCopy copy, const QByteArray& plan);
     ~RecoveryCopy() override;
 
     QString planPath() const { return m_base + QStringLiteral(".rv"); }
@@ -67,12 +76,17 @@ private:
     struct Job {
         bool remove = false;
         QByteArray plan;
-        QByteArray info;
+        RecoveryInfo info;
     };
     void schedule(Job job);
     void runNext();
+    bool writeCopy(const Job& job, QString* error);
 
     QString m_base; // folder/NAME
+    // The copy on disk, as the thread that writes it knows it: its fingerprint (empty for none) and
+    // the time of its change. Only that thread touches them once it runs.
+    QByteArray m_written;
+    QDateTime m_writtenChanged;
     std::shared_ptr<QLockFile> m_lock;
     QThread* m_thread = nullptr;
     QObject* m_onDisk = nullptr; // lives on m_thread: the queued jobs run there

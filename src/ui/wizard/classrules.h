@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+struct SchoolYearLoss;
+
 inline constexpr int kFirstOfferedYear = 2000; // 平成12年度
 inline constexpr int kOfferedYears = 31;       // up to 令和12年度 (2030)
 
@@ -18,3 +20,7 @@ std::int16_t gradeFromText(const QString& text);
 
 // A one-line value: CR, LF and the other line and paragraph separators are taken out.
 QString withoutLineBreaks(const QString& text);
+
+// The question before a change of school year takes something out of the plan: what goes, why, and
+// how the old year's file is kept.
+QString yearChangeQuestion(int fromYear, int toYear, const SchoolYearLoss& loss);

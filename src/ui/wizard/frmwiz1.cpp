@@ -1,7 +1,9 @@
 #include "ui/wizard/frmwiz1.h"
 
+#include "calendar/schoolyearchange.h"
 #include "core/appstate.h"
 #include "core/units.h"
+#include "planfile/planformat.h"
 #include "ui/common/services.h"
 #include "ui/common/typedtextguard.h"
 #include "ui/common/usercommand.h"
@@ -33,18 +35,17 @@ frmWiz1::frmWiz1(AppState& state, Services& services, Wizard& wizard, QWidget* p
 
     cboWiz1Year = new QComboBox(this);
     cboWiz1Year->setObjectName(QStringLiteral("cboWiz1Year"));
-    cboWiz1Year->setAccessibleName(QStringLiteral("年度"));
     for (int entry = 0; entry < kOfferedYears; ++entry)
         cboWiz1Year->addItem(yearEntryText(entry));
     cboWiz1Year->setCurrentIndex(-1);
 
-    // The grade comes from a fixed list; the class may also be a name the school uses.
+    // The grade comes from a fixed list; the class may also be a name the school uses. The boxes
+    // are named through their labels below, so that a screen reader also hears what they hold.
     const std::array<QString, 2> names = {QStringLiteral("学年"), QStringLiteral("組")};
     const std::array<int, 2> counts = {6, 12};
     for (std::size_t i = 0; i < cboWiz1Class.size(); ++i) {
         QComboBox* box = new QComboBox(this);
         box->setObjectName(QStringLiteral("cboWiz1Class_%1").arg(i));
-        box->setAccessibleName(names[i]);
         for (int n = 1; n <= counts[i]; ++n)
             box->addItem(QString::number(n));
         box->setCurrentIndex(-1);
@@ -54,12 +55,14 @@ frmWiz1::frmWiz1(AppState& state, Services& services, Wizard& wizard, QWidget* p
     cboWiz1Class[1]->setEditable(true);
     cboWiz1Class[1]->setInsertPolicy(QComboBox::NoInsert);
     cboWiz1Class[1]->lineEdit()->setAccessibleName(names[1]);
+    cboWiz1Class[1]->lineEdit()->setMaxLength(kMaxClassLength);
     cboWiz1Class[1]->setEditText(QString());
 
     txtWiz1Teacher = new QLineEdit(this);
     txtWiz1Teacher->setObjectName(QStringLiteral("txtWiz1Teacher"));
     txtWiz1Teacher->setAccessibleName(QStringLiteral("担任"));
     txtWiz1Teacher->setMinimumWidth(200);
+    txtWiz1Teacher->setMaxLength(kMaxTeacherLength);
     txtWiz1Teacher->installEventFilter(this);
 
     cmdWiz1Next = makeNextButton(this, QStringLiteral("cmdWiz1Next"));
@@ -150,13 +153,26 @@ void frmWiz1::subSaveClass()
 {
     const int entry = cboWiz1Year->currentIndex();
     // Without a chosen entry the plan takes the calendar year of today.
-    m_state.intYear = entry >= 0 ? static_cast<std::int16_t>(kFirstOfferedYear + entry)
-                                 : checked16(m_services.clock.today().year());
+    const int year = entry >= 0 ? kFirstOfferedYear + entry : checked16(m_services.clock.today().year());
+    if (year != m_state.intYear) {
+        if (isYearChangeWanted(year))
+            changeSchoolYear(m_state, year);
+        else
+            cboWiz1Year->setCurrentIndex(yearEntryOfYear(m_state.intYear));
+    }
     m_state.intGrade = gradeFromText(cboWiz1Class[0]->currentText());
     const QString className = withoutLineBreaks(cboWiz1Class[1]->currentText());
     if (!className.isEmpty())
         m_state.strClass = className;
     m_state.strTeacher = withoutLineBreaks(txtWiz1Teacher->text());
+}
+
+bool frmWiz1::isYearChangeWanted(int year)
+{
+    const SchoolYearLoss loss = schoolYearLoss(m_state, year);
+    return loss.isEmpty() || m_services.dialogs.message(this, yearChangeQuestion(m_state.intYear, year, loss),
+                                                        Dialogs::Buttons::YesNoDefaultNo,
+                                                        Dialogs::Icon::Question) == Dialogs::Answer::Yes;
 }
 
 void frmWiz1::cboWiz1Year_Click()

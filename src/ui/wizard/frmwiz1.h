@@ -19,6 +19,8 @@ class frmWiz1 : public QWidget {
 public:
     frmWiz1(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
+    // Stores the boxes into the plan. A year that would take recorded days or other things of the
+    // plan's year with it is asked about first; いいえ keeps the year the plan has.
     void subSaveClass();
 
 public Q_SLOTS:
@@ -34,6 +36,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isYearChangeWanted(int year);
+
     AppState& m_state;
     Services& m_services;
     Wizard& m_wizard;

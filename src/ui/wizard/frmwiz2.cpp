@@ -42,18 +42,21 @@ constexpr std::array<HolidayRow, 6> kRows = {{
     {7, u"春分の日", 16, u"3／", 7, -1, nullptr, -1},
 }};
 
-// What each box stands for, for those who cannot see the row it stands in.
-constexpr std::array<const char16_t*, 9> kBoxNames = {
-    u"春休み（年度始め）の終わり 4月の日",
-    u"夏休みの始め 7月の日",
-    u"冬休みの始め 12月の日",
-    u"春休み（年度末）の始め 3月の日",
-    u"秋分の日 9月の日",
-    u"夏休みの終わり 8月の日",
-    nullptr,
-    u"春分の日 3月の日",
-    u"冬休みの終わり 1月の日",
-};
+// The date a day box stands for, as the state holds it.
+QDate storedDateOfBox(const AppState& s, int box)
+{
+    switch (box) {
+    case 0: return s.dateSpringTo;
+    case 1: return s.dateSummerFrom;
+    case 2: return s.dateWinterFrom;
+    case 3: return s.dateYearEndFrom;
+    case 4: return s.dateAutumnEquinox;
+    case 5: return s.dateSummerTo;
+    case 7: return s.dateVernalEquinox;
+    case 8: return s.dateWinterTo;
+    default: return {};
+    }
+}
 
 const std::array<QString, 3> kSaturdayCaptions = {
     QStringLiteral("隔週（第２・第４）土曜日休み"),
@@ -84,10 +87,9 @@ frmWiz2::frmWiz2(AppState& state, Services& services, Wizard& wizard, QWidget* p
     const auto box = [&](int index) {
         auto* b = new QComboBox(this);
         b->setObjectName(QStringLiteral("cboWiz2Holiday_%1").arg(index));
-        b->setAccessibleName(QString::fromUtf16(kBoxNames[static_cast<std::size_t>(index)]));
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
-        b->lineEdit()->setAccessibleName(b->accessibleName());
+        b->lineEdit()->setAccessibleName(holidayBoxName(index));
         const HolidayBoxOffer offer = holidayBoxOffer(index);
         for (int day = offer.firstDay; day <= offer.lastDay; ++day)
             b->addItem(QString::number(day));
@@ -115,15 +117,22 @@ frmWiz2::frmWiz2(AppState& state, Services& services, Wizard& wizard, QWidget* p
     table->setHorizontalSpacing(8);
     table->setVerticalSpacing(8);
     int row = 0;
+    // A box is named by the month label before it, which says in full what the box stands for.
+    const auto labelled = [&](int labelIndex, const char16_t* text, int boxIndex, int column) {
+        QLabel* l = label(labelIndex, text);
+        table->addWidget(l, row, column, Qt::AlignRight);
+        if (boxIndex < 0)
+            return;
+        QComboBox* b = box(boxIndex);
+        l->setBuddy(b);
+        l->setAccessibleName(holidayBoxName(boxIndex));
+        table->addWidget(b, row, column + 1);
+    };
     for (const HolidayRow& r : kRows) {
         table->addWidget(label(r.caption, r.captionText), row, 0);
-        table->addWidget(label(r.firstLabel, r.firstText), row, 1, Qt::AlignRight);
-        if (r.firstBox >= 0)
-            table->addWidget(box(r.firstBox), row, 2);
+        labelled(r.firstLabel, r.firstText, r.firstBox, 1);
         if (r.lastLabel >= 0)
-            table->addWidget(label(r.lastLabel, r.lastText), row, 3, Qt::AlignRight);
-        if (r.lastBox >= 0)
-            table->addWidget(box(r.lastBox), row, 4);
+            labelled(r.lastLabel, r.lastText, r.lastBox, 3);
         if (r.firstBox == 4)
             table->addWidget(lblWiz2AutumnProvisional, row, 3);
         if (r.firstBox == 7)
@@ -177,18 +186,10 @@ void frmWiz2::Form_Activate()
 {
     // Until the rules were stored once (or read from a file) the boxes keep what they hold.
     if (!isZeroDate(m_state.dateSpringTo)) {
-        const std::array<std::pair<int, QDate>, 8> days = {{
-            {0, m_state.dateSpringTo},
-            {1, m_state.dateSummerFrom},
-            {5, m_state.dateSummerTo},
-            {2, m_state.dateWinterFrom},
-            {3, m_state.dateYearEndFrom},
-            {4, m_state.dateAutumnEquinox},
-            {7, m_state.dateVernalEquinox},
-            {8, m_state.dateWinterTo},
-        }};
-        for (const auto& [box, date] : days)
-            cboWiz2Holiday[static_cast<std::size_t>(box)]->setEditText(QString::number(date.day()));
+        for (int box = 0; box < kHolidayBoxCount; ++box)
+            if (cboWiz2Holiday[static_cast<std::size_t>(box)])
+                cboWiz2Holiday[static_cast<std::size_t>(box)]->setEditText(
+                    QString::number(storedDateOfBox(m_state, box).day()));
         // Both flags set (a file may say so) means every Saturday is off, as the school-day test
         // takes it.
         const int option = m_state.boolSatAllOff ? 1 : m_state.boolSat2nd4thOff ? 0 : 2;
@@ -218,7 +219,7 @@ void frmWiz2::showEquinoxDays()
     lblWiz2VernalProvisional->setVisible(vernal.provisional);
 }
 
-void frmWiz2::subSaveHolidays()
+bool frmWiz2::subSaveHolidays()
 {
     std::array<QString, kHolidayBoxCount> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -229,23 +230,34 @@ void frmWiz2::subSaveHolidays()
         rule = SaturdayRule::SecondAndFourthOff;
     else if (optWiz2Saturday[1]->isChecked())
         rule = SaturdayRule::AllOff;
-    applyHolidayRules(m_state, computeHolidayRules(m_state.intYear, holidayBoxesFromTexts(texts), rule,
-                                                   holidayRulesOf(m_state)));
+    const HolidayBoxes boxes = holidayBoxesFromTexts(texts);
+    applyHolidayRules(m_state, computeHolidayRules(m_state.intYear, boxes, rule, holidayRulesOf(m_state)));
+
+    const QString unread = unreadHolidayBoxesMessage(texts);
+    if (unread.isEmpty())
+        return true;
+    // The box shows the day it kept, so what the teacher sees is what was stored.
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (cboWiz2Holiday[i] && !boxes[i])
+            cboWiz2Holiday[i]->setEditText(QString::number(storedDateOfBox(m_state, int(i)).day()));
+    m_services.dialogs.message(this, unread, Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    return false;
 }
 
 void frmWiz2::cmdWiz2Next_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
-        subSaveHolidays();
-        m_wizard.next(Wizard::Step::HolidayRules);
+        // A box that could not be read stays in view with the day it kept.
+        if (subSaveHolidays())
+            m_wizard.next(Wizard::Step::HolidayRules);
     });
 }
 
 void frmWiz2::cmdWiz2Before_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
-        subSaveHolidays();
-        m_wizard.before(Wizard::Step::HolidayRules);
+        if (subSaveHolidays())
+            m_wizard.before(Wizard::Step::HolidayRules);
     });
 }
 

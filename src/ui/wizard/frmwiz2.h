@@ -19,7 +19,9 @@ class frmWiz2 : public QWidget {
 public:
     frmWiz2(AppState& state, Services& services, Wizard& wizard, QWidget* parent = nullptr);
 
-    void subSaveHolidays();
+    // Stores the page; false (after telling the teacher) when a day box held no whole number and
+    // kept the day stored before.
+    bool subSaveHolidays();
 
 public Q_SLOTS:
     void Form_Activate();

@@ -120,6 +120,15 @@ frmWiz4::frmWiz4(AppState& state, Services& services, Wizard& wizard, QWidget* p
         // Hours are typed as plain digits; the input method would only get in the way.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->installEventFilter(this);
+        // Full-width digits, point and minus (a keyboard left in full-width mode) show as ASCII.
+        connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+            const QString plain = plainHourText(text);
+            if (plain == text)
+                return;
+            const int cursor = box->cursorPosition(); // one character for one: the caret stays
+            box->setText(plain);
+            box->setCursorPosition(cursor);
+        });
         return box;
     };
     // Boxes for the most rows a catalogue has; applyCatalogue shows those of the plan's rows.
@@ -211,14 +220,14 @@ void frmWiz4::applyCatalogue()
     m_showsStandard = catalogue.showsStandard && standardCourseOf(m_state.intYear);
     for (int r = 0; r < kMaxPlanRows; ++r) {
         const bool shown = r < rowCount();
-        const QString caption = shown ? planRowCaption(m_rows[static_cast<std::size_t>(r)]) : QString();
         QLineEdit* base = txtWiz4YearBase[static_cast<std::size_t>(r)];
         base->setVisible(shown);
-        base->setAccessibleName(caption + QStringLiteral(" 基本時数"));
+        base->setAccessibleName(shown ? hourBoxName(m_rows[static_cast<std::size_t>(r)], true) : QString());
         for (int t = 0; t < 3; ++t) {
             QLineEdit* plan = txtWiz4YearPlan[static_cast<std::size_t>(3 * r + t)];
             plan->setVisible(shown);
-            plan->setAccessibleName(QStringLiteral("%1 %2学期 計画").arg(caption).arg(t + 1));
+            plan->setAccessibleName(shown ? hourBoxName(m_rows[static_cast<std::size_t>(r)], false, t)
+                                          : QString());
         }
     }
     gridWiz4Standard->setVisible(m_showsStandard);
@@ -321,18 +330,24 @@ void frmWiz4::subDispSavedData()
 
 void frmWiz4::subSaveYearPlan()
 {
-    std::vector<QString> baseTexts(m_rows.size());
-    std::vector<QString> planTexts(3 * m_rows.size());
-    for (std::size_t i = 0; i < baseTexts.size(); ++i)
-        baseTexts[i] = txtWiz4YearBase[i]->text();
-    for (std::size_t i = 0; i < planTexts.size(); ++i)
-        planTexts[i] = txtWiz4YearPlan[i]->text();
-    const CheckedYearPlan checked = checkYearPlan(m_rows, baseTexts, planTexts);
-    for (std::size_t i = 0; i < baseTexts.size(); ++i)
-        if (checked.baseTexts[i] != baseTexts[i])
+    YearPlanBoxes<QString> typed{std::vector<QString>(m_rows.size()),
+                                 std::vector<QString>(3 * m_rows.size())};
+    YearPlanBoxes<Units> stored{std::vector<Units>(m_rows.size()), std::vector<Units>(3 * m_rows.size())};
+    const auto terms = m_state.objYearPlan ? m_state.objYearPlan->terms() : std::array<RivoSeasonTotal*, 3>{};
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        typed.base[r] = txtWiz4YearBase[r]->text();
+        stored.base[r] = m_state.objYearBase ? (*m_state.objYearBase)[m_rows[r]] : Units(0);
+        for (std::size_t t = 0; t < 3; ++t) {
+            typed.plan[3 * r + t] = txtWiz4YearPlan[3 * r + t]->text();
+            stored.plan[3 * r + t] = terms[t] ? (*terms[t])[m_rows[r]] : Units(0);
+        }
+    }
+    const CheckedYearPlan checked = checkYearPlan(m_rows, typed, stored);
+    for (std::size_t i = 0; i < typed.base.size(); ++i)
+        if (checked.baseTexts[i] != typed.base[i])
             txtWiz4YearBase[i]->setText(checked.baseTexts[i]);
-    for (std::size_t i = 0; i < planTexts.size(); ++i)
-        if (checked.planTexts[i] != planTexts[i])
+    for (std::size_t i = 0; i < typed.plan.size(); ++i)
+        if (checked.planTexts[i] != typed.plan[i])
             txtWiz4YearPlan[i]->setText(checked.planTexts[i]);
 
     const YearPlanFigures& f = checked.figures;
@@ -340,7 +355,6 @@ void frmWiz4::subSaveYearPlan()
         static_cast<UnitCounts&>(*m_state.objYearBase) = f.base;
     showSum(lblWiz4BaseSum, QStringLiteral("基本時数 計"), f.base.SouJisuu);
     if (m_state.objYearPlan) {
-        const auto terms = m_state.objYearPlan->terms();
         for (std::size_t t = 0; t < 3; ++t)
             if (terms[t])
                 static_cast<UnitCounts&>(*terms[t]) = f.term[t];
@@ -360,6 +374,10 @@ void frmWiz4::subSaveYearPlan()
         alignNumber(gridWiz4YearSum, row, 1);
     }
     subDispStandard();
+    // Never a silent 0: a refused box keeps its value, and the teacher is told which box and why.
+    if (!checked.refused.empty())
+        m_services.dialogs.message(this, refusedHourBoxesMessage(m_rows, checked.refused),
+                                   Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
 }
 
 void frmWiz4::subDispStandard()
@@ -428,9 +446,9 @@ void frmWiz4::boxGotFocus(QLineEdit* box)
     box->selectAll();
 }
 
-bool frmWiz4::boxKeyDown(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers)
+bool frmWiz4::boxKeyDown(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    const BoxKey what = classifyBoxKey(key, modifiers);
+    const BoxKey what = classifyBoxKey(key, modifiers, text);
     if (what == BoxKey::Typed || what == BoxKey::Ignored)
         return false;
     if (what == BoxKey::ResetsBox) {
@@ -470,7 +488,7 @@ bool frmWiz4::eventFilter(QObject* watched, QEvent* event)
         box->selectAll();
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (boxKeyDown(box, key->key(), key->modifiers()))
+        if (boxKeyDown(box, key->key(), key->modifiers(), key->text()))
             return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -47,7 +47,7 @@ private:
     void subDispStandard();
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     void boxGotFocus(QLineEdit* box);
-    bool boxKeyDown(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers);
+    bool boxKeyDown(QLineEdit* box, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
     AppState& m_state;
     Services& m_services;

@@ -1,6 +1,7 @@
 #include "ui/wizard/frmwiz5.h"
 
 #include "core/appstate.h"
+#include "core/gradepalette.h"
 #include "core/subjects.h"
 #include "platform/subjectpictures.h"
 #include "totals/weektotals.h"
@@ -28,13 +29,6 @@ const std::array<QString, 6> kPlanArrays = {
     QStringLiteral("cmdWiz5MonPlan"), QStringLiteral("cmdWiz5TuePlan"), QStringLiteral("cmdWiz5WedPlan"),
     QStringLiteral("cmdWiz5ThuPlan"), QStringLiteral("cmdWiz5FriPlan"), QStringLiteral("cmdWiz5SatPlan"),
 };
-
-// Palette slots: the basic thirteen in two columns of seven beside the current subject's picture,
-// further subjects of a later catalogue in a third column.
-std::pair<int, int> paletteSlot(int index)
-{
-    return index < kPaletteSize ? std::pair{index % 7, index / 7} : std::pair{index - kPaletteSize, 2};
-}
 } // namespace
 
 frmWiz5::frmWiz5(AppState& state, Services& services, Wizard& wizard, QWidget* parent)
@@ -52,8 +46,8 @@ frmWiz5::frmWiz5(AppState& state, Services& services, Wizard& wizard, QWidget* p
     fraWiz5Palette = new QGroupBox(QStringLiteral("教科パレット"), this);
     fraWiz5Palette->setObjectName(QStringLiteral("fraWiz5Palette"));
     fraWiz5Palette->setAccessibleName(fraWiz5Palette->title());
-    auto* palette = new QGridLayout(fraWiz5Palette);
-    palette->setSpacing(4);
+    m_paletteGrid = new QGridLayout(fraWiz5Palette);
+    m_paletteGrid->setSpacing(4);
     for (int i = 0; i < kMaxPaletteSize; ++i) {
         QPushButton* button =
             makeButton(fraWiz5Palette, QStringLiteral("cmdWiz5Subject_%1").arg(i), QString());
@@ -62,8 +56,6 @@ frmWiz5::frmWiz5(AppState& state, Services& services, Wizard& wizard, QWidget* p
         button->setAutoExclusive(true);
         button->setMinimumWidth(92);
         cmdWiz5Subject[static_cast<std::size_t>(i)] = button;
-        const auto [row, column] = paletteSlot(i);
-        palette->addWidget(button, row, column);
         // Pressing any mouse button already picks the subject (see eventFilter); a click by
         // keyboard picks it too.
         button->setProperty(kPaletteIndexProperty, i);
@@ -77,12 +69,12 @@ frmWiz5::frmWiz5(AppState& state, Services& services, Wizard& wizard, QWidget* p
     imgWiz5Subject->setAlignment(Qt::AlignCenter);
     imgWiz5Subject->setFrameShape(QFrame::StyledPanel);
     imgWiz5Subject->setToolTip(QStringLiteral("選択中の教科"));
-    auto* current = new QHBoxLayout;
-    current->setSpacing(4);
-    current->addWidget(makeLabel(fraWiz5Palette, QStringLiteral("lblWiz5Current"), QStringLiteral("選択中")));
-    current->addWidget(imgWiz5Subject);
-    current->addStretch(1);
-    palette->addLayout(current, 6, 1);
+    m_currentBox = new QHBoxLayout;
+    m_currentBox->setSpacing(4);
+    m_currentBox->addWidget(
+        makeLabel(fraWiz5Palette, QStringLiteral("lblWiz5Current"), QStringLiteral("選択中")));
+    m_currentBox->addWidget(imgWiz5Subject);
+    m_currentBox->addStretch(1);
 
     fraWiz5WeekPlan = new QGroupBox(QStringLiteral("週間授業時数計画"), this);
     fraWiz5WeekPlan->setObjectName(QStringLiteral("fraWiz5WeekPlan"));
@@ -155,27 +147,58 @@ frmWiz5::frmWiz5(AppState& state, Services& services, Wizard& wizard, QWidget* p
 void frmWiz5::applyCatalogue()
 {
     const Catalogue& catalogue = m_state.catalogue();
-    if (m_palette == catalogue.timetableInitials)
+    // The subjects the class's grade is offered: the standard gives the others no hours in it.
+    const QString offered = offeredInitials(m_state.intYear, m_state.intGrade, catalogue.timetableInitials);
+    if (m_palette == offered)
         return;
-    m_palette = catalogue.timetableInitials;
+    m_palette = offered;
     m_current = -1;
     imgWiz5Subject->clear();
     imgWiz5Subject->setAccessibleName(QStringLiteral("選択中の教科 なし"));
     fraWiz5WeekPlan->unsetCursor();
+    const int count = static_cast<int>(m_palette.size());
+    // The slots follow the palette's length: every button and the picture are placed anew.
+    m_paletteGrid->removeItem(m_currentBox);
+    m_currentBox->setParent(nullptr);
+    const auto [pictureRow, pictureColumn] = paletteSlot(count, count);
+    m_paletteGrid->addLayout(m_currentBox, pictureRow, pictureColumn);
     for (int i = 0; i < kMaxPaletteSize; ++i) {
         QPushButton* button = cmdWiz5Subject[static_cast<std::size_t>(i)];
-        QLabel* label = lblWiz5WeekTime[static_cast<std::size_t>(i)];
-        const bool shown = i < m_palette.size();
+        const bool shown = i < count;
         button->setVisible(shown);
-        label->setVisible(shown);
+        m_paletteGrid->removeWidget(button);
         if (!shown)
             continue;
+        const auto [row, column] = paletteSlot(i, count);
+        m_paletteGrid->addWidget(button, row, column);
         const QChar initial = m_palette.at(i);
         const QString name = catalogue.subjectName(initial);
         button->setText(name);
         button->setAccessibleName(name);
         button->setIcon(QIcon(palettePicture(pictureIndexOf(initial), kPictureSize)));
-        label->setText(weekTimeLabel(name, 0));
+    }
+    showWeekTimes();
+}
+
+void frmWiz5::showWeekTimes()
+{
+    const Catalogue& catalogue = m_state.catalogue();
+    QString held;
+    for (const auto& day : m_initials)
+        for (QChar c : day)
+            held += c;
+    // A subject off the palette that the timetable still holds keeps its line: its hours count.
+    const QString shown = weekTimeInitials(catalogue.timetableInitials, m_palette, held);
+    const RivoWeekTotal* week = m_state.objWeekTimetable.get();
+    for (int i = 0; i < kMaxPaletteSize; ++i) {
+        QLabel* label = lblWiz5WeekTime[static_cast<std::size_t>(i)];
+        label->setVisible(i < shown.size());
+        if (i >= shown.size())
+            continue;
+        const QChar initial = shown.at(i);
+        const Units units =
+            week ? (*week)[catalogue.fieldOfInitial(initial).value_or(Field::yobi)] : Units(0);
+        label->setText(weekTimeLabel(catalogue.subjectName(initial), units));
         label->setAccessibleName(label->text());
     }
 }
@@ -192,6 +215,13 @@ void frmWiz5::setPeriod(int weekday, int period, QChar initial)
     button->setText(look.caption);
     button->setIcon(look.paletteIndex >= 0 ? QIcon(palettePicture(pictureIndexOf(initial), kPictureSize))
                                            : QIcon());
+    // A name the cell has no room for is written short, as on the main window's week (外活); the
+    // tooltip and the accessible name keep it whole.
+    const QString shortForm = m_state.catalogue().shortName(look.caption);
+    const bool cramped = shortForm != look.caption && button->sizeHint().width() > button->width();
+    if (cramped)
+        button->setText(shortForm);
+    button->setToolTip(cramped ? look.caption : QString());
     const QString where = periodName(weekday - 1, period);
     button->setAccessibleName(look.caption.isEmpty() ? where : where + QLatin1Char(' ') + look.caption);
     m_initials[static_cast<std::size_t>(weekday - 1)][static_cast<std::size_t>(period)] = initial;
@@ -251,10 +281,10 @@ void frmWiz5::cmdWiz5Plan_Click(int weekday, int period)
     runUserCommand(m_services.dialogs, this, [&] {
         if (weekday < 1 || weekday > 6 || period < 0 || period > 6)
             return;
-        const QString current =
-            m_current >= 0 ? m_state.catalogue().subjectName(m_palette.at(m_current)) : QString();
         // The same subject again takes it off; with no subject picked a click clears the period.
-        if (planButton(weekday, period)->text() != current && m_current >= 0)
+        const QChar held =
+            m_initials[static_cast<std::size_t>(weekday - 1)][static_cast<std::size_t>(period)];
+        if (m_current >= 0 && held != m_palette.at(m_current))
             setPeriod(weekday, period, m_palette.at(m_current));
         else
             setPeriod(weekday, period, QChar(kEmptyPeriod));
@@ -278,15 +308,7 @@ void frmWiz5::subDispWeekTime()
     if (!m_state.objWeekTimetable)
         return;
     calculate(*m_state.objWeekTimetable, m_state.strTimeCredit, m_state.catalogue());
-    const Catalogue& catalogue = m_state.catalogue();
-    for (int i = 0; i < m_palette.size(); ++i) {
-        QLabel* label = lblWiz5WeekTime[static_cast<std::size_t>(i)];
-        const QChar initial = m_palette.at(i);
-        const Units units =
-            (*m_state.objWeekTimetable)[catalogue.fieldOfInitial(initial).value_or(Field::yobi)];
-        label->setText(weekTimeLabel(catalogue.subjectName(initial), units));
-        label->setAccessibleName(label->text());
-    }
+    showWeekTimes();
 }
 
 void frmWiz5::cmdWiz5Next_Click()

@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <array>
 
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class Wizard;
@@ -33,9 +35,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows an initial on a period button; the button keeps the initial for the day's string.
-    // The timetable palette of the plan's catalogue.
+    // The timetable palette of the plan's catalogue, as offered to the class's grade.
     void applyCatalogue();
+    // The weekly hours of the palette's subjects and of any other subject the timetable holds.
+    void showWeekTimes();
+    // Shows an initial on a period button; the button keeps the initial for the day's string.
     void setPeriod(int weekday, int period, QChar initial);
     QPushButton* planButton(int weekday, int period) const;
 
@@ -45,6 +49,8 @@ private:
 
     QLabel* lblWiz5Note;
     QGroupBox* fraWiz5Palette;
+    QGridLayout* m_paletteGrid;
+    QHBoxLayout* m_currentBox;                     // 選択中 and the current subject's picture
     std::array<QPushButton*, 15> cmdWiz5Subject{}; // the longest palette; the plan's catalogue shows its own
     QLabel* imgWiz5Subject;                        // the current subject's picture
     QGroupBox* fraWiz5WeekPlan;
@@ -59,5 +65,5 @@ private:
     QPushButton* cmdWiz5Cancel;
 
     int m_current = -1; // palette index of the current subject; none at first
-    QString m_palette;  // the initials the palette shows, in its order
+    QString m_palette;  // the initials the palette offers, in its order
 };

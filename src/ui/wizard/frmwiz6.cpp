@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/plandefaults.h"
+#include "platform/accessiblenames.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
 #include "ui/common/windowactivation.h"
@@ -61,9 +62,10 @@ frmWiz6::frmWiz6(AppState& state, Services& services, Wizard& wizard, QWidget* p
         for (int k = 0; k < 7; ++k) {
             auto* box = new QComboBox(fraWiz6WeekCredit);
             box->setObjectName(QStringLiteral("%1_%2").arg(arrayNames[static_cast<std::size_t>(d)]).arg(k));
-            box->setAccessibleName(periodName(d, k) + QStringLiteral("の長さ"));
             box->addItems(periodLengthTexts());
             box->setCurrentIndex(0);
+            // The box stands under its weekday and beside its period, with no label of its own.
+            addScreenReaderLabel(box, periodName(d, k) + QStringLiteral("の長さ"));
             cboWiz6Credit[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)] = box;
             grid->addWidget(box, k + 1, d + 1);
         }

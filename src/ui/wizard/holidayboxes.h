@@ -23,3 +23,9 @@ HolidayBoxOffer holidayBoxOffer(int box);
 std::optional<int> dayBoxNumber(const QString& text);
 
 HolidayBoxes holidayBoxesFromTexts(const std::array<QString, kHolidayBoxCount>& texts);
+
+// What a box stands for, for those who cannot see its row: "夏休みの始め 7月の日"; empty for box 6.
+QString holidayBoxName(int box);
+// The message for the boxes that hold no whole number: each by its name with what it holds, and that
+// it keeps the day stored before. Empty when every box (but 6) holds a whole number.
+QString unreadHolidayBoxesMessage(const std::array<QString, kHolidayBoxCount>& texts);

@@ -43,3 +43,23 @@ QString daySubjects(const std::array<QChar, 7>& initials)
         day += c.isNull() ? QChar(kEmptyPeriod) : c;
     return day;
 }
+
+QString weekTimeInitials(const QString& catalogueInitials, const QString& palette, const QString& held)
+{
+    QString out;
+    for (QChar c : catalogueInitials)
+        if (palette.contains(c) || held.contains(c))
+            out += c;
+    return out;
+}
+
+std::pair<int, int> paletteSlot(int index, int count)
+{
+    if (count > kPaletteSize)
+        return index == count         ? std::pair{6, 1}
+               : index < kPaletteSize ? std::pair{index % 7, index / 7}
+                                      : std::pair{index - kPaletteSize, 2};
+    // The picture counts as one more slot, so the columns come out even and leave no hole between.
+    const int rows = (count + 2) / 2;
+    return {index % rows, index / rows};
+}

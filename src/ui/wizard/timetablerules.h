@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 #include <array>
+#include <utility>
 
 inline constexpr int kPaletteSize = 13;
 // The longest timetable palette of any catalogue.
@@ -34,3 +35,12 @@ QChar periodInitial(const QString& strSubject, int period);
 
 // The seven-character subject string of a day.
 QString daySubjects(const std::array<QChar, 7>& initials);
+
+// The subjects whose weekly hours the page lists, in the catalogue's timetable order: those on the
+// palette, and those off it that the timetable holds.
+QString weekTimeInitials(const QString& catalogueInitials, const QString& palette, const QString& held);
+
+// Where palette button `index` of a palette of `count` subjects stands in the page's grid, as (row,
+// column); index `count` is the current subject's picture. Up to thirteen subjects fill two columns
+// top to bottom, the picture in the slot after the last; more go into a third column.
+std::pair<int, int> paletteSlot(int index, int count);

@@ -3,9 +3,11 @@
 #include "core/mirteerror.h"
 #include "core/plandefaults.h"
 #include "core/units.h"
+#include "totals/projection.h"
 #include "totals/yeartotals.h"
 
 #include <QLocale>
+#include <QStringList>
 
 const std::array<Field, kPlanRows> kPlanRowFields = {
     Field::kokugo,   Field::syakai,   Field::sannsuu,      Field::rika,
@@ -23,6 +25,23 @@ const std::array<QString, kPlanRows> kPlanRowCaptions = {
     QStringLiteral("予備"),
 };
 
+QString plainHourText(const QString& text)
+{
+    QString plain = text;
+    for (QChar& c : plain) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            c = QChar(char16_t(u'0' + (u - u'０')));
+        else if (u == u'．')
+            c = u'.';
+        else if (u == u'－' || u == u'−')
+            c = u'-';
+        else if (u == u'＋')
+            c = u'+';
+    }
+    return plain;
+}
+
 bool isValidHourBox(const QString& text)
 {
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
@@ -38,8 +57,9 @@ bool isValidHourBox(const QString& text)
     return ok;
 }
 
-std::optional<Units> hourBoxUnits(const QString& text)
+std::optional<Units> hourBoxUnits(const QString& typed)
 {
+    const QString text = plainHourText(typed);
     if (!isValidHourBox(text))
         return std::nullopt;
     // A text can pass the check and still not be an hour text ("-.1", "1e9"): it counts as invalid.
@@ -90,36 +110,51 @@ bool fits(const std::vector<Field>& rows, const std::vector<Units>& base, const 
 }
 } // namespace
 
-CheckedYearPlan checkYearPlan(const std::vector<Field>& rows, const std::vector<QString>& baseTexts,
-                              const std::vector<QString>& planTexts)
+CheckedYearPlan checkYearPlan(const std::vector<Field>& rows, const YearPlanBoxes<QString>& typed,
+                              const YearPlanBoxes<Units>& stored)
 {
     const std::size_t n = rows.size();
-    CheckedYearPlan checked{baseTexts, planTexts, {}};
+    CheckedYearPlan checked{typed.base, typed.plan, {}, {}};
     checked.baseTexts.resize(n);
     checked.planTexts.resize(3 * n);
     std::vector<Units> base(n);
     TermValues terms{std::vector<Units>(n), std::vector<Units>(n), std::vector<Units>(n)};
-    const QString zero = QStringLiteral("0");
+    const auto storedValue = [](const std::vector<Units>& values, std::size_t i) {
+        return i < values.size() ? values[i] : Units(0);
+    };
 
-    // Each value joins only when every sum still fits with the values accepted before it, so the
-    // figures of the accepted values can always be computed.
-    for (std::size_t r = 0; r < n; ++r) {
-        const std::optional<Units> units = hourBoxUnits(checked.baseTexts[r]);
-        base[r] = units.value_or(0);
-        if (!units || !fits(rows, base, terms)) {
-            base[r] = 0;
-            checked.baseTexts[r] = zero;
-        }
-    }
-    for (std::size_t i = 0; i < 3 * n; ++i) {
-        Units& slot = terms[i % 3][i / 3];
-        const std::optional<Units> units = hourBoxUnits(checked.planTexts[i]);
-        slot = units.value_or(0);
-        if (!units || !fits(rows, base, terms)) {
+    // Each value joins only when every sum still fits with the values taken before it, so the
+    // figures of the taken values can always be computed. Setting a box to 0 always fits: that is
+    // the state the check of the box before it left.
+    const auto check = [&](bool isBase, std::size_t i, QString& text, Units& slot, Units before) {
+        const QString typedText = text;
+        text = plainHourText(text);
+        if (text.trimmed().isEmpty()) {
             slot = 0;
-            checked.planTexts[i] = zero;
+            text = QStringLiteral("0");
+            return;
         }
-    }
+        const std::optional<Units> units = hourBoxUnits(text);
+        slot = units.value_or(0);
+        if (units && fits(rows, base, terms))
+            return;
+        RefusedHourBox refused{
+            isBase,    static_cast<int>(i),
+            typedText, units ? RefusedHourBox::Reason::OutOfRange : RefusedHourBox::Reason::NoHourText,
+            before,    true};
+        slot = before;
+        if (!fits(rows, base, terms)) {
+            slot = 0;
+            refused.kept = 0;
+            refused.keptStored = before == 0;
+        }
+        text = UnitsToText(slot);
+        checked.refused.push_back(refused);
+    };
+    for (std::size_t r = 0; r < n; ++r)
+        check(true, r, checked.baseTexts[r], base[r], storedValue(stored.base, r));
+    for (std::size_t i = 0; i < 3 * n; ++i)
+        check(false, i, checked.planTexts[i], terms[i % 3][i / 3], storedValue(stored.plan, i));
     checked.figures = figuresOf(rows, base, terms);
     return checked;
 }
@@ -128,11 +163,46 @@ CheckedYearPlan checkYearPlan(const std::array<QString, kBaseBoxes>& baseTexts,
                               const std::array<QString, kPlanBoxes>& planTexts)
 {
     return checkYearPlan(std::vector<Field>(kPlanRowFields.begin(), kPlanRowFields.end()),
-                         std::vector<QString>(baseTexts.begin(), baseTexts.end()),
-                         std::vector<QString>(planTexts.begin(), planTexts.end()));
+                         {std::vector<QString>(baseTexts.begin(), baseTexts.end()),
+                          std::vector<QString>(planTexts.begin(), planTexts.end())},
+                         {});
 }
 
-BoxKey classifyBoxKey(int key, Qt::KeyboardModifiers modifiers)
+QString hourBoxName(Field row, bool isBase, int term)
+{
+    return isBase ? planRowCaption(row) + QStringLiteral(" 基本時数")
+                  : QStringLiteral("%1 %2学期 計画").arg(planRowCaption(row)).arg(term + 1);
+}
+
+QString refusedHourBoxesMessage(const std::vector<Field>& rows, const std::vector<RefusedHourBox>& refused)
+{
+    QStringList lines;
+    bool unreadable = false;
+    for (const RefusedHourBox& box : refused) {
+        const auto row = static_cast<std::size_t>(box.isBase ? box.index : box.index / 3);
+        if (row >= rows.size())
+            continue;
+        const QString name = hourBoxName(rows[row], box.isBase, box.index % 3);
+        // A long paste is named by its start.
+        const QString typed = box.typed.size() > 20 ? box.typed.left(20) + u'…' : box.typed;
+        const QString what =
+            box.reason == RefusedHourBox::Reason::NoHourText
+                ? QStringLiteral("「%1」の「%2」は時数として読めません。").arg(name, typed)
+                : QStringLiteral("「%1」の「%2」は、合計が範囲（-32768～32767）を超えるので入れられません。")
+                      .arg(name, typed);
+        const QString kept = box.keptStored ? QStringLiteral("この欄は %1 のままです。")
+                                            : QStringLiteral("この欄は %1 にしました。");
+        lines << what + kept.arg(UnitsToText(box.kept));
+        unreadable = unreadable || box.reason == RefusedHourBox::Reason::NoHourText;
+    }
+    if (unreadable)
+        lines << QString()
+              << QStringLiteral("時数は、15分を0.1、30分を0.2、45分を1で記入してください。"
+                                "（例） 32.1 は45分×32＋15分の意味です。");
+    return lines.join(u'\n');
+}
+
+BoxKey classifyBoxKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     switch (key) {
     case Qt::Key_Left: return BoxKey::Left;
@@ -155,6 +225,9 @@ BoxKey classifyBoxKey(int key, Qt::KeyboardModifiers modifiers)
     default: break;
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return BoxKey::Typed;
+    // Typed with the input method's full-width characters; the box shows them as ASCII.
+    if (text.size() == 1 && ((text.at(0) >= u'０' && text.at(0) <= u'９') || text.at(0) == u'．'))
         return BoxKey::Typed;
     return BoxKey::ResetsBox;
 }

@@ -1,0 +1,103 @@
+#include "calendar/schoolyearchange.h"
+
+#include "calendar/nationalholidays.h"
+#include "calendar/schooldaycount.h"
+#include "core/plandefaults.h"
+#include "core/units.h"
+#include "core/zerodate.h"
+
+#include <algorithm>
+
+SchoolYearLoss schoolYearLoss(const AppState& s, int year)
+{
+    SchoolYearLoss loss;
+    if (year == s.intYear)
+        return loss;
+    if (s.objDayChain)
+        loss.recordedDays = countDays(*s.objDayChain);
+    loss.daysOff = std::max(0, std::min<int>(s.intHolidayCount, kMaxHolidayCount) - kFixedHolidayCount);
+    const Catalogue& next = catalogueOf(year);
+    for (Field f : s.catalogue().laterFields) {
+        if (next.has(f))
+            continue;
+        bool hasHours = s.objYearBase && (*s.objYearBase)[f] != 0;
+        if (s.objYearPlan)
+            for (const RivoSeasonTotal* term : s.objYearPlan->terms())
+                hasHours = hasHours || (term && (*term)[f] != 0);
+        if (hasHours)
+            loss.subjects.push_back(f);
+    }
+    return loss;
+}
+
+namespace {
+
+// The boxes of the holiday rules page as the stored rules fill them, with the equinox boxes left
+// empty so that the new year's equinox days are taken.
+HolidayBoxes boxesOfStoredRules(const AppState& s)
+{
+    HolidayBoxes boxes;
+    boxes[0] = s.dateSpringTo.day();
+    boxes[1] = s.dateSummerFrom.day();
+    boxes[2] = s.dateWinterFrom.day();
+    boxes[3] = s.dateYearEndFrom.day();
+    boxes[5] = s.dateSummerTo.day();
+    boxes[8] = s.dateWinterTo.day();
+    return boxes;
+}
+
+SaturdayRule saturdayRuleOf(const AppState& s)
+{
+    // Both flags set means every Saturday is off, as the school-day test takes it.
+    if (s.boolSatAllOff)
+        return SaturdayRule::AllOff;
+    return s.boolSat2nd4thOff ? SaturdayRule::SecondAndFourthOff : SaturdayRule::Irregular;
+}
+
+void clearHours(UnitCounts& counts, Field f)
+{
+    counts[f] = 0;
+    counts.recomputeSubtotals();
+}
+
+} // namespace
+
+void changeSchoolYear(AppState& s, int year)
+{
+    if (year == s.intYear)
+        return;
+    const SchoolYearLoss loss = schoolYearLoss(s, year);
+    s.intYear = checked16(year);
+
+    s.objDayChain = std::make_unique<RivoDayTime>();
+    for (std::size_t i = kFixedHolidayCount; i < s.dateHoliday.size(); ++i) {
+        s.dateHoliday[i] = zeroDate();
+        s.intHoliday[i] = 0;
+    }
+    s.intHolidayCount = std::min<std::int16_t>(s.intHolidayCount, kFixedHolidayCount);
+
+    for (Field f : loss.subjects) {
+        if (s.objYearBase)
+            clearHours(*s.objYearBase, f);
+        if (s.objYearPlan) {
+            for (RivoSeasonTotal* term : s.objYearPlan->terms())
+                if (term)
+                    clearHours(*term, f);
+            clearHours(*s.objYearPlan, f);
+        }
+    }
+
+    // Rules never stored are derived by the holiday rules page when it is left.
+    if (!isZeroDate(s.dateSpringTo))
+        applyHolidayRules(
+            s, computeHolidayRules(year, boxesOfStoredRules(s), saturdayRuleOf(s), holidayRulesOf(s)));
+    else
+        updateLawRestDays(s);
+
+    s.objYearResult = makeYearWithTerms();
+    const SchoolDayCounts counts = countSchoolDays(s);
+    s.intSchoolDays1 = static_cast<std::int16_t>(counts.term1);
+    s.intSchoolDays2 = static_cast<std::int16_t>(counts.term2);
+    s.intSchoolDays3 = static_cast<std::int16_t>(counts.term3);
+    s.intSchoolDaysYear = static_cast<std::int16_t>(counts.year);
+}

@@ -1,0 +1,24 @@
+// A period button of the week grid. Its text is the subject's full name, which stamping and
+// registering read; where the name does not fit the cell it shows the short form teachers write
+// (外国語活動 as 外活) instead of a name cut in its middle.
+#pragma once
+
+#include <QToolButton>
+
+class PeriodButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    using QToolButton::QToolButton;
+
+    // The short form of the current text; empty when the subject has none.
+    void setShortText(const QString& text);
+    // What the button shows of its text.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_shortText;
+};
