@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <io.h>
 #include <string>
 #include <windows.h>
