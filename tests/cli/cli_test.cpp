@@ -546,7 +546,7 @@ TEST_F(Cli, PrintWritesEachSheetAsOneA4Page)
             << s.sheet << ": one page";
         const CliRun text = run(u"pdftotext"_s, {pdf, u"-"_s});
         if (text.exitCode != 0)
-            continue; // poppler-utils missing: the page count above still holds
+            continue; // poppler-utils missing or out of reach (under Wine): the page count above still holds
         EXPECT_TRUE(text.out.contains(QString::fromUtf8(s.title)))
             << s.sheet << text.out.left(400).toStdString();
         EXPECT_TRUE(text.out.contains(u"山田 花子"_s)) << s.sheet << ": the teacher's name";
