@@ -62,8 +62,11 @@ TEST(Program, TakesAPlanFileOnlyAsItsOneArgument)
     const QString plan = dir.filePath(QStringLiteral("2-2.rv"));
     const QByteArray native = QFile::encodeName(plan);
     const QString missing = dir.filePath(QStringLiteral("missing.rv"));
-    // 佐藤.rv in CP932 bytes, as a file copied from a Windows machine is named.
+#ifndef _WIN32
+    // 佐藤.rv in CP932 bytes, as a file copied from a Windows machine is named; Windows itself names
+    // files in UTF-16, so there no name is bytes that no text holds.
     const QByteArray sato("\x8d\xb2\x93\xa1.rv");
+#endif
     const struct {
         QList<QByteArray> arguments;
         QString path;
@@ -76,9 +79,11 @@ TEST(Program, TakesAPlanFileOnlyAsItsOneArgument)
         {{"mirte", QFile::encodeName(missing)}, missing, {}},
         {{"mirte", QFile::encodeName(dir.path())}, dir.path(), {}},
         {{"mirte", "--help"}, {}, {}},
+#ifndef _WIN32
         {{"mirte", QFile::encodeName(dir.path()) + '/' + sato},
          dir.filePath(QStringLiteral("佐藤.rv")),
          QFile::encodeName(dir.path()) + '/' + sato},
+#endif
     };
     for (const auto& c : cases) {
         const PlanFileArgument argument = planFileArgument(c.arguments);
@@ -113,7 +118,11 @@ protected:
             std::make_unique<Program>(Program::Overrides{&dialogs, &clock, &placement, {}, recovery.path()});
         program->Main(planFileArgument({"mirte", planFile}));
     }
-    ~ProgramWithAFile() override { program->wizard().hideAll(); }
+    ~ProgramWithAFile() override
+    {
+        if (program) // a test that skipped started none
+            program->wizard().hideAll();
+    }
 
     ScriptedDialogs dialogs;
     FixedClock clock{QDate(2002, 10, 17)};
