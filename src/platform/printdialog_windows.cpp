@@ -15,12 +15,13 @@ bool choosePrintTarget(QWidget* parent, QPrinter& printer)
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
-    QString file = printer.outputFileName();
-    if (file.isEmpty())
-        file = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                   .filePath(QStringLiteral("ミルテ.pdf"));
-    file = QFileDialog::getSaveFileName(parent, QStringLiteral("PDF ファイルに印刷"), file,
-                                        QStringLiteral("PDF ファイル (*.pdf)"));
+    // The printer keeps the name offered, as Qt's own dialog does elsewhere.
+    if (printer.outputFileName().isEmpty())
+        printer.setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                      .filePath(QStringLiteral("ミルテ.pdf")));
+    const QString file =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("PDF ファイルに印刷"), printer.outputFileName(),
+                                     QStringLiteral("PDF ファイル (*.pdf)"));
     if (file.isEmpty())
         return false;
     printer.setOutputFileName(file);
