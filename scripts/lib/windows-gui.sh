@@ -1,5 +1,6 @@
 # The window program under Wine, driven by keyboard alone as a teacher would: the start page and the
-# class page of the wizard, the main window with a plan, 上書き保存, and the annual sheet printed to PDF.
+# class page of the wizard, the main window with a plan, 上書き保存, a week registered (its copy aside in
+# %LOCALAPPDATA%), saved, and the annual sheet printed to PDF.
 # Screenshots go to build-windows/results/gui/. Part of scripts/lib/windows-test.sh.
 # shellcheck shell=bash
 
@@ -39,8 +40,11 @@ keys() {
   sleep 1
 }
 
+# %LOCALAPPDATA% of the prefix, as Windows names it for the program.
+local_appdata=$(winepath -u "$("$wine_run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
+recovery=$local_appdata/ミルテ/recovery
 # A start with nothing to restore: the recovery folder of earlier runs goes.
-rm -rf "$WINEPREFIX/drive_c/users/$USER/AppData/Local/ミルテ/recovery"
+rm -rf "$recovery"
 
 # The start page, then the class page.
 gui_start
@@ -66,13 +70,43 @@ if wait_window "ミルテ Ver"; then
   else
     fail "上書き保存 under Wine did not write the plan back as it was read"
   fi
+  # The week shown, registered day by day: the focus rests on the last day's 登録; a registered day's
+  # other controls are locked, so one step back reaches the day before's 登録.
+  keys Return
+  for _ in 1 2 3 4 5; do
+    keys shift+Tab Return
+  done
+  shot 04-registered-week
+  # Unsaved work is copied aside within a second, into the machine's own data folder.
+  sleep 2
+  if ls "$recovery"/*.rv >/dev/null 2>&1 && ls "$recovery"/*.json >/dev/null 2>&1; then
+    echo "unsaved work: copied to %LOCALAPPDATA%\\ミルテ\\recovery ($(cd "$recovery" && ls | tr '\n' ' '))"
+  else
+    fail "no copy of the unsaved work in %LOCALAPPDATA%\\ミルテ\\recovery"
+  fi
+  keys alt+f s
+  if cmp -s "$gui/plan.rv" "$MIRTE_ROOT/examples/sample.rv"; then
+    fail "上書き保存 after registering the week wrote nothing new"
+  else
+    # Read back by the Linux build: the week's hours as done equal the hours the timetable planned.
+    if "$linux_cli" tally "$gui/plan.rv" --date 2001-12-15 --json 2>/dev/null |
+      python3 -c 'import json, sys; w = json.load(sys.stdin)["week"]; sys.exit(not (w["plan"] == w["actual"] and w["actual"]["SouJisuu"] > 0))'; then
+      echo "上書き保存 after registering: the Linux build reads the week 2001-12-10 to 15 as done as planned"
+    else
+      fail "the week registered and saved under Wine does not read back on Linux as registered"
+    fi
+  fi
+  sleep 1
+  if ls "$recovery"/*.rv >/dev/null 2>&1; then
+    fail "the copy of the unsaved work stayed after saving"
+  fi
   keys alt+f p
   if wait_window "印刷する表を選んでください" 20; then
-    shot 04-print-window
+    shot 05-print-window
     keys Return
     # Without a printer under Wine, the teacher is asked for the PDF file.
     if wait_window "PDF ファイルに印刷" 20; then
-      shot 05-pdf-file-dialog
+      shot 06-pdf-file-dialog
       keys ctrl+a
       xdotool type --delay 50 "$(winepath -w "$gui/year.pdf")"
       keys Return
@@ -84,10 +118,10 @@ if wait_window "ミルテ Ver"; then
   fi
   if [ -s "$gui/year.pdf" ]; then
     sleep 2
-    pdftoppm -r 60 -png -singlefile "$gui/year.pdf" "$gui/06-annual-sheet"
+    pdftoppm -r 60 -png -singlefile "$gui/year.pdf" "$gui/07-annual-sheet"
     echo "printed: ${gui#"$MIRTE_ROOT"/}/year.pdf; fonts: $(pdffonts "$gui/year.pdf" | awk 'NR > 2 { print $1 }' | sort -u | tr '\n' ' ')"
   else
-    shot 05-print-failed
+    shot 06-print-failed
     fail "the annual sheet was not printed to PDF from the window program"
   fi
   keys Escape alt+f x
@@ -96,7 +130,7 @@ if wait_window "ミルテ Ver"; then
     sleep 0.25
   done
   if kill -0 "$gui_pid" 2>/dev/null; then
-    shot 07-exit-failed
+    shot 08-exit-failed
     fail "the window program did not end on 終了"
   fi
 else

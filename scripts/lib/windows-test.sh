@@ -11,17 +11,8 @@ fail() {
   failures+=("$*")
 }
 
-# Tests that Windows cannot run, with the reason; each skips itself and says so in ctest's output.
-NOT_ON_WINDOWS=(
-  "PlanFileOnDisk.ShortWriteSaysTheDiskIsFullAndKeepsThePreviousFile: Windows has no limit on the size of the files a process writes"
-  "PlanFileOnDisk.AnythingButARegularFileIsRefusedWithoutWaiting: Windows has no named pipes or devices among its files"
-  "Cli.AnythingButARegularFileIsRefusedAtOnce: Windows has no named pipes or devices among its files"
-  "MenusTest.SavingOnAFullDiskLeavesThePreviousFile: a small file system to fill is mounted the Linux way"
-  "main_recovery_process_test (the whole binary): the program takes a test's commands through a notifier on its standard input, which Windows has for sockets only, and the test ties the program's life to its own with a Linux signal; the recovery itself is tested by main_session_test"
-)
-
 # --- Wine and a display ---------------------------------------------------------------------------
-export WINEPREFIX=$WINE_PREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$WINE_PREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 xvfb_pid=
 stop_test_services() {
   wineserver -k 2>/dev/null || true
@@ -30,24 +21,39 @@ stop_test_services() {
   fi
 }
 trap stop_test_services EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$RESULTS/display" >/dev/null 2>&1 &
+# MIRTE_WINDOWS_DISPLAY (":N") names the display where others share the machine; else the first free one.
+if [ -n "${MIRTE_WINDOWS_DISPLAY:-}" ]; then
+  echo "${MIRTE_WINDOWS_DISPLAY#:}" >"$RESULTS/display"
+  Xvfb "$MIRTE_WINDOWS_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$RESULTS/display" >/dev/null 2>&1 &
+fi
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$RESULTS/display" ] && break
   sleep 0.1
 done
 export DISPLAY=:$(tr -dc 0-9 <"$RESULTS/display")
+for _ in $(seq 100); do
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
 say "Wine prefix $WINEPREFIX on display $DISPLAY"
 started=$(date +%s)
+# One server for the whole run, started before anything else: every program starts in a second instead
+# of many. One left from an earlier run goes first (a second `wineserver -p` fails while one runs).
+wineserver -k 2>/dev/null || true
+wineserver -w
+wineserver -p
 wineboot -i >/dev/null 2>&1 || true
-wineserver -p # kept running: every program of the run starts in a second instead of many
 echo "prefix ready in $(($(date +%s) - started)) s"
 
 # --- the test suite -------------------------------------------------------------------------------
 say "the test suite under Wine (ctest)"
 started=$(date +%s)
 set +e
-ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$(nproc)" --timeout 600 2>&1 | tee "$RESULTS/ctest.log"
+ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$(nproc)" --timeout 600 --output-junit "$RESULTS/ctest.xml" 2>&1 |
+  tee "$RESULTS/ctest.log"
 ctest_status=${PIPESTATUS[0]}
 set -e
 suite_seconds=$(($(date +%s) - started))
@@ -59,8 +65,17 @@ skipped=$(grep -cE '^\s+[0-9]+ - .*\(Skipped\)' "$RESULTS/ctest.log" || true)
 total=${total:-0} failed=${failed:-0}
 passed=$((total - failed - skipped))
 echo "under Wine: $passed passed, $failed failed, $skipped skipped of $total, in $suite_seconds s"
-echo "not run on Windows, each with its reason:"
-printf '  %s\n' "${NOT_ON_WINDOWS[@]}"
+# Every test that skipped, with the reason it gave (GoogleTest's "Skipped" message, or the stand-in's).
+echo "skipped under Wine, each with its reason:"
+python3 - "$RESULTS/ctest.xml" <<'PYTHON' | tee "$RESULTS/skipped.txt"
+import re, sys, xml.etree.ElementTree as ET
+for case in ET.parse(sys.argv[1]).getroot().iter("testcase"):
+    if case.find("skipped") is None:
+        continue
+    out = case.findtext("system-out") or ""
+    said = re.search(r": Skipped\n(.+)", out) or re.search(r"skipped on Windows: (.+)", out)
+    print(f"  {case.get('name')}: {said.group(1).strip() if said else '(no reason given)'}")
+PYTHON
 
 # --- the Linux build to compare with ----------------------------------------------------------------
 say "the Linux build, to compare with"
@@ -154,6 +169,55 @@ done
 echo "compared $compared outputs of ${#plans[@]} plans and 31 years: $((compared - differing)) identical, $differing differing"
 [ "$differing" -eq 0 ] || fail "mirte-cli.exe output differs from mirte-cli's"
 
+# --- sheets printed by mirte-cli.exe, read on the Linux side ------------------------------------------
+# The suite's checks of a PDF's words and inked area need poppler, which a Windows process under Wine
+# cannot start; here poppler reads both builds' sheets: the same pages, paper and words.
+say "sheets printed by mirte-cli.exe against mirte-cli's: pages, paper and words (poppler on Linux)"
+sheets_compared=0 sheets_differing=0
+mkdir -p "$RESULTS/sheets"
+# The same pages and paper, the same words in the same order, each within half a point (0.2 mm) of
+# where Linux puts it: the font engines round advances a little differently.
+sheet_check() { # name pdf-linux pdf-windows
+  local name=$1 a=$2 b=$3
+  sheets_compared=$((sheets_compared + 1))
+  if [ ! -s "$a" ] || [ ! -s "$b" ] ||
+    ! diff <(pdfinfo "$a" | grep -E '^(Pages|Page size):') <(pdfinfo "$b" | grep -E '^(Pages|Page size):') >/dev/null ||
+    ! python3 - "$a" "$b" <<'PYTHON'; then
+import re, subprocess, sys
+def words(pdf):
+    html = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True, check=True).stdout
+    return re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', html)
+a, b = words(sys.argv[1]), words(sys.argv[2])
+same = len(a) == len(b) and all(
+    x[4] == y[4] and all(abs(float(x[i]) - float(y[i])) <= 0.5 for i in range(4)) for x, y in zip(a, b))
+sys.exit(0 if same and a else 1)
+PYTHON
+    sheets_differing=$((sheets_differing + 1))
+    echo "differs: $name"
+  fi
+}
+for plan in "$MIRTE_ROOT"/examples/*.rv; do
+  for sheet in year week term1-timetable term1-tally term2-timetable term2-tally term3-timetable term3-tally; do
+    stem=$RESULTS/sheets/$(basename "$plan" .rv)-$sheet
+    for margins in 5 25; do
+      "$linux_cli" print "$plan" --sheet "$sheet" --margins "$margins" --output "$stem-$margins.linux.pdf" >/dev/null 2>&1 || true
+      "$wine_run" "$win_cli" print "$(winepath -w "$plan")" --sheet "$sheet" --margins "$margins" \
+        --output "$(winepath -w "$stem-$margins.windows.pdf")" >/dev/null 2>&1 || true
+      sheet_check "print $(basename "$plan") $sheet --margins $margins" "$stem-$margins.linux.pdf" "$stem-$margins.windows.pdf"
+    done
+  done
+done
+"$linux_cli" summary "$MIRTE_ROOT"/examples/*.rv --output "$RESULTS/sheets/summary.linux.pdf" >/dev/null 2>&1 || true
+summary_plans=()
+for plan in "$MIRTE_ROOT"/examples/*.rv; do
+  summary_plans+=("$(winepath -w "$plan")")
+done
+"$wine_run" "$win_cli" summary "${summary_plans[@]}" --output "$(winepath -w "$RESULTS/sheets/summary.windows.pdf")" \
+  >/dev/null 2>&1 || true
+sheet_check "summary of the examples" "$RESULTS/sheets/summary.linux.pdf" "$RESULTS/sheets/summary.windows.pdf"
+echo "compared $sheets_compared printed PDFs: $((sheets_compared - sheets_differing)) with the same pages, paper and words in place, $sheets_differing differing"
+[ "$sheets_differing" -eq 0 ] || fail "sheets printed by mirte-cli.exe differ from mirte-cli's"
+
 # --- the window program -------------------------------------------------------------------------------
 source "$MIRTE_ROOT/scripts/lib/windows-gui.sh"
 
@@ -181,7 +245,7 @@ installer_check() { # mode folder classes
   echo "$mode: $installed files in $folder, the .rv type and the Start menu entry installed; after uninstalling nothing is left"
 }
 installer_check AllUsers 'C:\Program Files\ミルテ' 'HKLM\Software\Classes'
-installer_check CurrentUser "$(winepath -w "$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs")\\ミルテ" 'HKCU\Software\Classes'
+installer_check CurrentUser "$(winepath -w "$local_appdata/Programs")\\ミルテ" 'HKCU\Software\Classes'
 if find "$WINEPREFIX/drive_c" -name 'ミルテ.lnk' | grep -q .; then
   fail "a Start menu entry is left after uninstalling"
 fi
@@ -209,6 +273,7 @@ echo "installer $(du -h "$MIRTE_SETUP" | cut -f1) ($(stat -c %s "$MIRTE_SETUP") 
 say "Windows under Wine"
 echo "test suite: $passed passed, $failed failed, $skipped skipped (reasons above)"
 echo "mirte-cli outputs compared: $compared, identical: $((compared - differing))"
+echo "printed PDFs compared: $sheets_compared, the same pages, paper and words: $((sheets_compared - sheets_differing))"
 if [ ${#failures[@]} -gt 0 ]; then
   printf 'failed: %s\n' "${failures[@]}"
   echo "windows: $passed passed, $((failed + ${#failures[@]})) failed, $skipped skipped"
