@@ -35,6 +35,14 @@ shot() { # name
   import -window root -display "$DISPLAY" "$gui/$1.png"
   echo "screenshot: ${gui#"$MIRTE_ROOT"/}/$1.png"
 }
+focus_window() { # title: the window whose name begins with it gets the keyboard
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1)
+  if [ -n "$id" ]; then
+    xdotool windowfocus "$id"
+    sleep 2 # Wine activates the window a moment after the X focus moves
+  fi
+}
 keys() {
   xdotool key --delay 150 "$@"
   sleep 1
@@ -43,8 +51,9 @@ keys() {
 # %LOCALAPPDATA% of the prefix, as Windows names it for the program.
 local_appdata=$(winepath -u "$("$wine_run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
 recovery=$local_appdata/ミルテ/recovery
-# A start with nothing to restore: the recovery folder of earlier runs goes.
+# A start with nothing to restore and no placement kept: what earlier runs left goes.
 rm -rf "$recovery"
+"$wine_run" reg delete 'HKCU\Software\ミルテ' /f >/dev/null 2>&1 || true
 
 # The start page, then the class page.
 gui_start
@@ -107,7 +116,8 @@ if wait_window "ミルテ Ver"; then
     # Without a printer under Wine, the teacher is asked for the PDF file.
     if wait_window "PDF ファイルに印刷" 20; then
       shot 06-pdf-file-dialog
-      keys ctrl+a
+      # Wine's file name box takes no Ctrl+A: the name offered is selected from its start to its end.
+      keys Home shift+End
       xdotool type --delay 50 "$(winepath -w "$gui/year.pdf")"
       keys Return
       for _ in $(seq 60); do
@@ -124,7 +134,19 @@ if wait_window "ミルテ Ver"; then
     shot 06-print-failed
     fail "the annual sheet was not printed to PDF from the window program"
   fi
-  keys Escape alt+f x
+  # Without a window manager Wine gives the keyboard back to no window once the file dialog has gone:
+  # the print window is given it, as a click on it would; from the sheet chosen, past 印刷, to 閉じる.
+  focus_window "印刷する表を選んでください"
+  keys Tab Tab space
+  for _ in $(seq 40); do
+    xdotool search --onlyvisible --name "^印刷する表を選んでください" >/dev/null 2>&1 || break
+    sleep 0.25
+  done
+  # 終了 asks whether to save first; the plan was saved, so いいえ.
+  focus_window "ミルテ Ver"
+  keys alt+f x
+  sleep 1
+  keys alt+n
   for _ in $(seq 40); do
     kill -0 "$gui_pid" 2>/dev/null || break
     sleep 0.25

@@ -175,8 +175,8 @@ echo "compared $compared outputs of ${#plans[@]} plans and 31 years: $((compared
 say "sheets printed by mirte-cli.exe against mirte-cli's: pages, paper and words (poppler on Linux)"
 sheets_compared=0 sheets_differing=0
 mkdir -p "$RESULTS/sheets"
-# The same pages and paper, the same words in the same order, each within half a point (0.2 mm) of
-# where Linux puts it: the font engines round advances a little differently.
+# The same pages and paper, and the same words, each within half a point (0.2 mm) of where Linux puts it:
+# the font engines round advances a little differently.
 sheet_check() { # name pdf-linux pdf-windows
   local name=$1 a=$2 b=$3
   sheets_compared=$((sheets_compared + 1))
@@ -188,9 +188,19 @@ def words(pdf):
     html = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True, check=True).stdout
     return re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', html)
 a, b = words(sys.argv[1]), words(sys.argv[2])
-same = len(a) == len(b) and all(
-    x[4] == y[4] and all(abs(float(x[i]) - float(y[i])) <= 0.5 for i in range(4)) for x, y in zip(a, b))
-sys.exit(0 if same and a else 1)
+# Each word of one has its twin in the other: the same text, every edge within half a point. (The order
+# poppler reads them in may differ where lines lie that close.)
+left = {}
+for w in b:
+    left.setdefault(w[4], []).append([float(v) for v in w[:4]])
+def twin(w):
+    boxes = left.get(w[4], [])
+    for i, box in enumerate(boxes):
+        if all(abs(float(w[k]) - box[k]) <= 0.5 for k in range(4)):
+            del boxes[i]
+            return True
+    return False
+sys.exit(0 if a and len(a) == len(b) and all(twin(w) for w in a) else 1)
 PYTHON
     sheets_differing=$((sheets_differing + 1))
     echo "differs: $name"
