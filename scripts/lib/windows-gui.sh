@@ -135,13 +135,17 @@ if wait_window "ミルテ Ver"; then
     fail "the annual sheet was not printed to PDF from the window program"
   fi
   # Without a window manager Wine gives the keyboard back to no window once the file dialog has gone:
-  # the print window is given it, as a click on it would; from the sheet chosen, past 印刷, to 閉じる.
+  # the print window is given it, as a click on it would. The focus is on 印刷, and 閉じる is next.
   focus_window "印刷する表を選んでください"
-  keys Tab Tab space
+  keys Tab space
   for _ in $(seq 40); do
     xdotool search --onlyvisible --name "^印刷する表を選んでください" >/dev/null 2>&1 || break
     sleep 0.25
   done
+  if xdotool search --onlyvisible --name "^印刷する表を選んでください" >/dev/null 2>&1; then
+    shot 08-print-window-left
+    fail "the print window did not close on 閉じる"
+  fi
   # 終了 asks whether to save first; the plan was saved, so いいえ.
   focus_window "ミルテ Ver"
   keys alt+f x
@@ -152,7 +156,7 @@ if wait_window "ミルテ Ver"; then
     sleep 0.25
   done
   if kill -0 "$gui_pid" 2>/dev/null; then
-    shot 08-exit-failed
+    shot 09-exit-failed
     fail "the window program did not end on 終了"
   fi
 else

@@ -235,8 +235,7 @@ source "$MIRTE_ROOT/scripts/lib/windows-gui.sh"
 say "the installer under Wine: silent install and uninstall, for all users and for one"
 installer_check() { # mode folder classes
   local mode=$1 folder=$2 classes=$3 unix
-  "$wine_run" "$MIRTE_SETUP" /S "/$mode"
-  wineserver -w
+  "$wine_run" "$MIRTE_SETUP" /S "/$mode" # a silent install ends when it is done
   unix=$(winepath -u "$folder" 2>/dev/null)
   [ -f "$unix/mirte.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/fonts/ipam.ttf" ] ||
     fail "$mode: the program is not in $folder"
@@ -246,8 +245,14 @@ installer_check() { # mode folder classes
     grep -q 'mirte.exe" "%1"' || fail "$mode: plan files do not open in mirte.exe"
   local installed
   installed=$(find "$unix" -type f | wc -l)
+  # The uninstaller starts a copy of itself from the temporary folder (~nsuN.tmp\Un.exe) and ends at
+  # once; its work is done when that copy has ended (the server runs on: no waiting for it to end).
   "$wine_run" "$folder\\uninstall.exe" "/$mode" /S
-  wineserver -w
+  sleep 1
+  for _ in $(seq 120); do
+    pgrep -f '~nsu.*[.]tmp.Un[.]exe' >/dev/null || break
+    sleep 0.5
+  done
   [ ! -e "$unix" ] || fail "$mode: $folder is left after uninstalling: $(find "$unix" | head -n 5)"
   if "$wine_run" reg query "$classes\\.rv" >/dev/null 2>&1 || "$wine_run" reg query "$classes\\Mirte.Plan" >/dev/null 2>&1; then
     fail "$mode: the plan file type is left after uninstalling"
