@@ -57,10 +57,21 @@ rm -rf "$recovery"
 
 # The start page, then the class page.
 gui_start
-if wait_window "学級計画・授業計画ウィザード"; then
+wizard="学級計画・授業計画ウィザード"
+if wait_window "$wizard"; then
   shot 01-start-page
+  # Each page is a window of its own: the start page's goes, the class page's comes.
+  start_page=$(xdotool search --onlyvisible --name "^$wizard" | head -n 1)
+  focus_window "$wizard"
   keys Return
+  for _ in $(seq 80); do
+    pages=$(xdotool search --onlyvisible --name "^$wizard" 2>/dev/null || true)
+    [ -n "$pages" ] && ! grep -qx "$start_page" <<<"$pages" && break
+    sleep 0.25
+  done
+  sleep 1
   shot 02-wizard-class-page
+  [ -n "$pages" ] && ! grep -qx "$start_page" <<<"$pages" || fail "次へ on the start page showed no class page"
 else
   shot 01-start-failed
   fail "the window program showed no start page"
