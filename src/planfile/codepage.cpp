@@ -1,7 +1,6 @@
 #include "planfile/codepage.h"
 
 #include "core/mirteerror.h"
-#include "planfile/planformat.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -9,6 +8,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The name QStringEncoder / QStringDecoder know the Windows Japanese code page by; Qt's table comes
+// from ICU, which a Windows build of Qt need not have (codepage_windows.cpp asks Windows instead).
+constexpr char kPlanCodePage[] = "Shift_JIS";
 
 // The three bytes Qt maps to one another's code points. None of them is ever the second byte of a
 // double-byte character, so they can be taken out of the byte stream before Qt decodes the rest.

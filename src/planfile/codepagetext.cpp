@@ -1,21 +1,12 @@
 #include "planfile/codepagetext.h"
 
-#include "planfile/planformat.h"
-
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "planfile/codepage.h"
 
 using namespace Qt::StringLiterals;
 
 bool fitsCodePage(const QString& text)
 {
-    QStringEncoder encoder(kPlanCodePage, QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return false;
-    QStringDecoder decoder(kPlanCodePage, QStringDecoder::Flag::Stateless);
-    const QString back = decoder.decode(bytes);
-    return !decoder.hasError() && back == text;
+    return encodeCodePage(text).has_value();
 }
 
 char32_t codePageLookAlike(char32_t c)

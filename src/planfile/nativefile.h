@@ -1,18 +1,26 @@
-// What the plan files need of the system beyond Qt: one source file per system (nativefile_posix.cpp
-// here; a system without these calls gets its own). Each reports failure with the errno it left.
-// Qt's and the system's error texts are English and are never shown: fileErrorReason says it in
-// the teacher's words.
+// What the plan files need of the system beyond Qt: one source file per system (nativefile_posix.cpp,
+// nativefile_windows.cpp), chosen by the build. The system keeps the cause of a thread's last failed
+// call (errno, or GetLastError on Windows); these functions report failure through it. Qt's and the
+// system's error texts are English and are never shown: fileErrorReason says it in the teacher's words.
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
-// Flushes an open file's data and size to the disk; false (errno set) when the disk refused.
+// Forgets the cause of any earlier failure, before the call whose cause is wanted.
+void clearFileError();
+// The cause the last failed call left; 0 when it left none.
+int lastFileError();
+// The cause a full disk gives, for a write that came back short.
+int diskFullFileError();
+
+// Flushes an open file's data and size to the disk (`handle` as QFileDevice::handle() gives it);
+// false when the disk refused.
 bool syncFileToDisk(int handle);
 
 // Flushes a folder's entries to the disk, so a file renamed into it keeps its new name after a power
-// cut. True also where the file system offers no such flush; false (errno set) on a failed one.
+// cut. True also where the system offers no such flush; false on a failed one.
 bool syncFolderToDisk(const QString& folder);
 
 // Opens `file` for reading by the bytes of its name as the system holds them, for a name no QString
@@ -20,9 +28,9 @@ bool syncFolderToDisk(const QString& folder);
 // or a device, and opens nothing but a regular file: `file` is open only when the result is File.
 struct NativeOpen {
     enum class Kind { File, Folder, Other, Failed } kind = Kind::Failed;
-    int error = 0; // errno of a failed open
+    int error = 0; // the cause of a failed open
 };
 NativeOpen openForReading(QFile& file, const QByteArray& nativeName);
 
-// Why a file operation failed, for an errno value; 0 (none left) reads "原因はわかりません".
+// Why a file operation failed, for a cause lastFileError gave; 0 (none left) reads "原因はわかりません".
 QString fileErrorReason(int error);

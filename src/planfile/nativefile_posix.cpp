@@ -1,3 +1,4 @@
+// The plan files' system calls on POSIX systems; the cause of a failure is the errno it left.
 #include "planfile/nativefile.h"
 
 #include <QFile>
@@ -7,6 +8,21 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+void clearFileError()
+{
+    errno = 0;
+}
+
+int lastFileError()
+{
+    return errno;
+}
+
+int diskFullFileError()
+{
+    return ENOSPC;
+}
 
 bool syncFileToDisk(int handle)
 {

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -41,10 +40,11 @@ QString notRegularMessage(bool folder)
 // Reads an open file whole; `shown` names it in messages.
 QByteArray readOpenFile(QFile& file, const QString& shown)
 {
-    errno = 0;
+    clearFileError();
     const QByteArray bytes = file.read(kMaxPlanFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw PlanFileError(shown, 0, u"ファイルを読めません（%1）。"_s.arg(fileErrorReason(errno)));
+        throw PlanFileError(shown, 0,
+                            u"ファイルを読めません（%1）。"_s.arg(fileErrorReason(lastFileError())));
     if (bytes.size() > kMaxPlanFileBytes)
         throw PlanFileError(shown, 0, u"ファイルが大きすぎます。計画ファイルではありません。"_s);
     return bytes;
@@ -57,9 +57,9 @@ QByteArray readPlanBytes(const QString& path)
     if (info.exists() && !info.isFile())
         throw PlanFileError(path, 0, notRegularMessage(info.isDir()));
     QFile file(path);
-    errno = 0;
+    clearFileError();
     if (!file.open(QIODevice::ReadOnly))
-        throw PlanFileError(path, 0, u"ファイルを開けません（%1）。"_s.arg(fileErrorReason(errno)));
+        throw PlanFileError(path, 0, u"ファイルを開けません（%1）。"_s.arg(fileErrorReason(lastFileError())));
     return readOpenFile(file, path);
 }
 

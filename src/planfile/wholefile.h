@@ -17,7 +17,8 @@ enum class WriteStep {
 
 struct WriteFailure {
     WriteStep step = WriteStep::Open;
-    int error = 0; // the errno the step left; ENOSPC for a write that came back short
+    // The cause the step left (lastFileError); the disk-full one for a write that came back short.
+    int error = 0;
 };
 
 std::optional<WriteFailure> writeWholeFile(const QString& path, const QByteArray& bytes);

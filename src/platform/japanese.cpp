@@ -1,7 +1,6 @@
 #include "platform/japanese.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -14,11 +13,4 @@ bool installQtTranslations(QCoreApplication& app)
         return false;
     }
     return QCoreApplication::installTranslator(translator);
-}
-
-void installFontSubstitutions()
-{
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
 }

@@ -7,5 +7,7 @@ class QCoreApplication;
 // Returns whether the translation was found.
 bool installQtTranslations(QCoreApplication& app);
 
-// "ＭＳ 明朝" → IPAMincho, "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic.
+// "ＭＳ 明朝" → IPAMincho, "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic, so that sheets
+// print alike everywhere. On Windows the IPA fonts come with the program and are loaded here (call it
+// after the application object exists); without them the names are left to Windows's own fonts.
 void installFontSubstitutions();

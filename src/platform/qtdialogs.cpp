@@ -2,16 +2,14 @@
 
 #include "platform/filefilter.h"
 #include "platform/pagesetupdialog.h"
+#include "platform/printdialog.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
 QMessageBox::Icon toQtIcon(Dialogs::Icon icon)
@@ -89,12 +87,7 @@ QString QtDialogs::folderName(QWidget* parent, const QString& title)
 
 bool QtDialogs::printDialog(QWidget* parent, QPrinter& printer)
 {
-    // Printing to a file needs a name; offer one rather than the bare folder Qt would show.
-    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
-        printer.setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                      .filePath(QStringLiteral("ミルテ.pdf")));
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return choosePrintTarget(parent, printer);
 }
 
 bool QtDialogs::pageSetupDialog(QWidget* parent, QPrinter& printer, const QString& title)

@@ -1,33 +1,18 @@
 #include "summary/csvtable.h"
 
 #include "core/mirteerror.h"
-
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "planfile/codepage.h"
+#include "planfile/codepagetext.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The name Qt knows the Windows Japanese code page by (its Shift_JIS is the Windows-31J table).
-constexpr char kCp932[] = "Shift_JIS";
-
-bool fitsCp932(const QString& text)
-{
-    QStringEncoder encoder(kCp932, QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return false;
-    QStringDecoder decoder(kCp932, QStringDecoder::Flag::Stateless);
-    const QString back = decoder.decode(bytes);
-    return !decoder.hasError() && back == text;
-}
-
 QString firstMissing(const QString& text)
 {
     for (char32_t c : text.toUcs4()) {
         const QString one = QString::fromUcs4(&c, 1);
-        if (!fitsCp932(one))
+        if (!fitsCodePage(one))
             return u"「%1」(U+%2)"_s.arg(
                 one, QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
     }
@@ -71,14 +56,12 @@ QByteArray csvBytes(const QList<QStringList>& rows, CsvEncoding encoding)
     if (encoding == CsvEncoding::Utf8WithBom)
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 
-    if (fitsCp932(text)) {
-        QStringEncoder encoder(kCp932, QStringEncoder::Flag::Stateless);
-        return encoder.encode(text);
-    }
+    if (const std::optional<QByteArray> bytes = encodeCodePage(text))
+        return *bytes;
     // Only now look for the cell, to name it.
     for (qsizetype r = 0; r < rows.size(); ++r)
         for (qsizetype c = 0; c < rows[r].size(); ++c)
-            if (!fitsCp932(rows[r][c])) {
+            if (!fitsCodePage(rows[r][c])) {
                 const QString column = rows.isEmpty() || c >= rows[0].size() ? QString() : rows[0][c];
                 throw MirteError(u"%1行目の「%2」の欄に、シフトJIS（CP932）にない文字%3があります。"
                                  u"UTF-8 で保存してください。"_s.arg(QString::number(r + 1), column,

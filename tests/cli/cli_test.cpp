@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -416,6 +418,9 @@ TEST_F(Cli, BadFileIsReportedWithItsLine)
 // A named pipe would block the reader until something writes to it; a folder or a device is no plan.
 TEST_F(Cli, AnythingButARegularFileIsRefusedAtOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes or devices among its files";
+#else
     const QString fifo = m_dir.filePath(u"pipe.rv"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& path : {fifo, m_dir.path(), u"/dev/zero"_s}) {
@@ -424,6 +429,7 @@ TEST_F(Cli, AnythingButARegularFileIsRefusedAtOnce)
         EXPECT_TRUE(r.err.startsWith(path + u": "_s) && r.err.contains(u"計画ファイルではありません"_s))
             << r.err.toStdString();
     }
+#endif
 }
 
 TEST_F(Cli, UsageErrorsExitWithTwo)
@@ -540,7 +546,7 @@ TEST_F(Cli, PrintWritesEachSheetAsOneA4Page)
             << s.sheet << ": one page";
         const CliRun text = run(u"pdftotext"_s, {pdf, u"-"_s});
         if (text.exitCode != 0)
-            continue; // poppler-utils missing: the page count above still holds
+            continue; // poppler-utils missing or out of reach (under Wine): the page count above still holds
         EXPECT_TRUE(text.out.contains(QString::fromUtf8(s.title)))
             << s.sheet << text.out.left(400).toStdString();
         EXPECT_TRUE(text.out.contains(u"山田 花子"_s)) << s.sheet << ": the teacher's name";

@@ -256,6 +256,18 @@ TEST_F(Summary, UsageErrors)
 namespace {
 
 // Python's csv module reads the file in the given encoding; the rows come back as JSON.
+// Under Wine a Windows build cannot start the Linux Python: there the CSV is compared byte for byte with
+// the Linux build's instead (scripts/windows --test), and these tests skip from there on.
+#ifdef _WIN32
+#define SKIP_WITHOUT_PYTHON()                                                                                \
+    do {                                                                                                     \
+        if (QStandardPaths::findExecutable(u"python3"_s).isEmpty())                                          \
+            GTEST_SKIP() << "python3 cannot be started here";                                                \
+    } while (false)
+#else
+#define SKIP_WITHOUT_PYTHON() static_cast<void>(0)
+#endif
+
 QJsonArray readWithPython(const QString& path, const char* encoding)
 {
     const QString python = QStandardPaths::findExecutable(u"python3"_s);
@@ -364,6 +376,7 @@ TEST_F(Summary, CsvReadBackByPythonInBothEncodings)
     ASSERT_EQ(sjis.exitCode, 0) << sjis.err.toStdString();
     EXPECT_FALSE(sjis.bytes.startsWith("\xEF\xBB\xBF"));
 
+    SKIP_WITHOUT_PYTHON();
     const QJsonArray rows = readWithPython(saveBytes(m_dir, u"u.csv"_s, utf8.bytes), "utf-8-sig");
     const QJsonArray rowsSjis = readWithPython(saveBytes(m_dir, u"s.csv"_s, sjis.bytes), "cp932");
     EXPECT_EQ(rows, rowsSjis) << "the same table in either encoding";
@@ -417,6 +430,7 @@ TEST_F(Summary, TallyCsvIsTheTallyGrid)
 {
     const CliRun r = cli({u"tally"_s, fileA, u"--date"_s, u"2005-10-31"_s, u"--csv"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    SKIP_WITHOUT_PYTHON();
     const QJsonArray rows = readWithPython(saveBytes(m_dir, u"t.csv"_s, r.bytes), "utf-8-sig");
     ASSERT_EQ(rows.size(), 22);
     const QStringList figures{u"週･計画"_s,   u"週･実績"_s,   u"週･増減"_s,   u"学期･計画"_s, u"学期･実績"_s,
@@ -448,6 +462,8 @@ TEST_F(Summary, PdfHasAPagePerSchoolYear)
     const CliRun r = cli({u"summary"_s, fileA, fileE, fileB, u"--output"_s, pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const CliRun info = run(u"pdfinfo"_s, {pdf});
+    if (!info.started)
+        GTEST_SKIP() << "pdfinfo cannot be started here";
     EXPECT_TRUE(info.out.contains(QRegularExpression(u"Pages:\\s+2\\n"_s))) << info.out.toStdString();
     EXPECT_TRUE(info.out.contains(QRegularExpression(u"Page size:\\s+842[.0-9]* x 595"_s)))
         << "A4 landscape: " << info.out.toStdString();
@@ -486,6 +502,7 @@ TEST_F(Summary, LaterSubjectsCountOnlyInTheSchoolYearsThatHaveThem)
 
     const CliRun csv = cli({u"summary"_s, fileA, fileLater, u"--csv"_s});
     ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    SKIP_WITHOUT_PYTHON();
     const QJsonArray rows = readWithPython(saveBytes(m_dir, u"l.csv"_s, csv.bytes), "utf-8-sig");
     ASSERT_EQ(rows.size(), 3);
     const QJsonArray heading = rows[0].toArray();
@@ -553,6 +570,7 @@ TEST_F(Summary, MinutesAddUpInASpreadsheet)
     ASSERT_EQ(sjis.exitCode, 0) << sjis.err.toStdString();
     const QString utf8File = saveBytes(m_dir, u"t8.csv"_s, utf8.bytes);
     const QString sjisFile = saveBytes(m_dir, u"tj.csv"_s, sjis.bytes);
+    SKIP_WITHOUT_PYTHON();
     const QJsonObject sums = sumsWithPython(utf8File, "utf-8-sig");
     EXPECT_EQ(sums, sumsWithPython(sjisFile, "cp932"));
     expectSumsAddUp(sums, 9);

@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
 
 namespace {
 const QString kCloseQuestion = QStringLiteral("閉じる前にファイルを保存しますか。");
@@ -288,6 +290,9 @@ TEST_F(MenusTest, AFailedSaveAsReportsAndLeavesTheCurrentFileAsItWas)
 // the write that empties the buffer at the end meets the full disk, so that is what this checks.
 TEST_F(MenusTest, SavingOnAFullDiskLeavesThePreviousFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a small file system to fill is mounted the Linux way";
+#else
     const QString mountPoint = path(QStringLiteral("tiny"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tiny")));
     if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
@@ -322,6 +327,7 @@ TEST_F(MenusTest, SavingOnAFullDiskLeavesThePreviousFile)
     EXPECT_TRUE(dialogs.messages()[0].contains(QStringLiteral("ディスクの空きが足りません")))
         << dialogs.messages()[0].toStdString();
     EXPECT_EQ(contentOf(document.fileName()), saved);
+#endif
 }
 
 TEST_F(MenusTest, SavingWithoutAPlanWritesNothing)

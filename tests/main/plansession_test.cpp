@@ -23,7 +23,9 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
 
 namespace {
 const QDateTime kNow(QDate(2002, 10, 17), QTime(9, 0));
@@ -337,6 +339,7 @@ TEST_F(RecoveryCopyTest, AFailingCopyIsToldOnceNotAtEveryChange)
     EXPECT_EQ(dialogs.calls()[0].icon, Dialogs::Icon::Warning);
 }
 
+#ifndef _WIN32 // the test below says why it is skipped on Windows
 namespace {
 
 // A disk of its own, small enough to fill: a tmpfs mounted over a temporary folder for the test
@@ -383,11 +386,15 @@ private:
 };
 
 } // namespace
+#endif
 
 // A full disk: the copy cannot be written whole, which is said once for the run of failures; the
 // good copy on disk is never replaced by a short one, and is what the next start offers.
 TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastWholeCopyAndSaysSoOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a small file system to fill is mounted the Linux way";
+#else
     SmallDisk disk;
     if (!disk.isMounted())
         GTEST_SKIP() << "no small disk to fill: mounting a tmpfs failed (" << disk.whyNot().toStdString()
@@ -464,6 +471,7 @@ TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastWholeCopyAndSaysSoOnce)
         next.settle();
         EXPECT_EQ(dialogs.messages().size(), step.told) << "after change " << day - 1;
     }
+#endif
 }
 
 // A copy that is not what was written (cut short by a disk that lost its end, or empty) is never
@@ -534,6 +542,9 @@ TEST(DurabilityProbe, DISABLED_SavesAndCopies)
 
 TEST(Durability, EachFileReachesTheDiskBeforeItsNameAndItsFolderAfter)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "strace watches the system calls of a Linux process; Windows flushes through other calls";
+#endif
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         GTEST_SKIP() << "strace is not installed";

@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <vector>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QApplication>
 #include <QTest>
@@ -57,8 +60,11 @@ TEST(Program, TakesAPlanFileOnlyAsItsOneArgument)
     const QString plan = dir.filePath(QStringLiteral("2-2.rv"));
     const QByteArray native = QFile::encodeName(plan);
     const QString missing = dir.filePath(QStringLiteral("missing.rv"));
-    // 佐藤.rv in CP932 bytes, as a file copied from a Windows machine is named.
+#ifndef _WIN32
+    // 佐藤.rv in CP932 bytes, as a file copied from a Windows machine is named; Windows itself names
+    // files in UTF-16, so there no name is bytes that no text holds.
     const QByteArray sato("\x8d\xb2\x93\xa1.rv");
+#endif
     const struct {
         QList<QByteArray> arguments;
         QString path;
@@ -71,14 +77,34 @@ TEST(Program, TakesAPlanFileOnlyAsItsOneArgument)
         {{"mirte", QFile::encodeName(missing)}, missing, {}},
         {{"mirte", QFile::encodeName(dir.path())}, dir.path(), {}},
         {{"mirte", "--help"}, {}, {}},
+#ifndef _WIN32
         {{"mirte", QFile::encodeName(dir.path()) + '/' + sato},
          dir.filePath(QStringLiteral("佐藤.rv")),
          QFile::encodeName(dir.path()) + '/' + sato},
+#endif
     };
     for (const auto& c : cases) {
         const PlanFileArgument argument = planFileArgument(c.arguments);
         EXPECT_EQ(argument.path, c.path) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(argument.nativeName, c.nativeName) << c.arguments.join(' ').toStdString();
+    }
+
+    // A system that hands the command line over as text (Windows) gives every name as it is.
+    const QString japanese = dir.filePath(QStringLiteral("４年２組.rv"));
+    const struct {
+        QStringList arguments;
+        QString path;
+    } texts[] = {
+        {{QStringLiteral("mirte")}, {}},
+        {{QStringLiteral("mirte"), japanese}, japanese},
+        {{QStringLiteral("mirte"), japanese, japanese}, {}},
+        {{QStringLiteral("mirte"), QStringLiteral("--help")}, {}},
+        {{QStringLiteral("mirte"), QString()}, {}},
+    };
+    for (const auto& c : texts) {
+        const PlanFileArgument argument = planFileArgumentFromText(c.arguments);
+        EXPECT_EQ(argument.path, c.path) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(argument.nativeName.isEmpty());
     }
 }
 
@@ -90,7 +116,11 @@ protected:
             std::make_unique<Program>(Program::Overrides{&dialogs, &clock, &placement, {}, recovery.path()});
         program->Main(planFileArgument({"mirte", planFile}));
     }
-    ~ProgramWithAFile() override { program->wizard().hideAll(); }
+    ~ProgramWithAFile() override
+    {
+        if (program) // a test that skipped started none
+            program->wizard().hideAll();
+    }
 
     ScriptedDialogs dialogs;
     FixedClock clock{QDate(2002, 10, 17)};
@@ -140,20 +170,25 @@ TEST_F(ProgramWithAFile, ABadFileIsReportedThenTheStartPageComes)
 // Given anything but a plan file, the program says why it did not open it, then the start page comes.
 TEST_F(ProgramWithAFile, WhatIsNoPlanFileIsToldNotPassedOver)
 {
+    struct Case {
+        QString path;
+        const char16_t* why;
+    };
+    std::vector<Case> cases = {
+        {dir.path(), u"フォルダーです。計画ファイルではありません。"},
+        {dir.filePath(QStringLiteral("missing.rv")), u"ファイルを開けません（ファイルが見つかりません）。"},
+    };
+#ifndef _WIN32 // named pipes, devices and links that lead in a circle are among the files of Linux only
     const QString fifo = dir.filePath(QStringLiteral("pipe.rv"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString loop = dir.filePath(QStringLiteral("loop.rv"));
     ASSERT_TRUE(QFile::link(loop, loop));
-    const struct {
-        QString path;
-        const char16_t* why;
-    } cases[] = {
-        {fifo, u"通常のファイルではありません。計画ファイルではありません。"},
-        {QStringLiteral("/dev/null"), u"通常のファイルではありません。計画ファイルではありません。"},
-        {dir.path(), u"フォルダーです。計画ファイルではありません。"},
-        {loop, u"ファイルを開けません（リンクが循環していて、ファイルにたどり着けません）。"},
-        {dir.filePath(QStringLiteral("missing.rv")), u"ファイルを開けません（ファイルが見つかりません）。"},
-    };
+    cases.insert(
+        cases.end(),
+        {{fifo, u"通常のファイルではありません。計画ファイルではありません。"},
+         {QStringLiteral("/dev/null"), u"通常のファイルではありません。計画ファイルではありません。"},
+         {loop, u"ファイルを開けません（リンクが循環していて、ファイルにたどり着けません）。"}});
+#endif
     qsizetype told = 0;
     for (const auto& c : cases) {
         if (program) {
@@ -173,6 +208,9 @@ TEST_F(ProgramWithAFile, WhatIsNoPlanFileIsToldNotPassedOver)
 // A plan named in CP932 bytes opens through them; it cannot be saved under that name, which is said.
 TEST_F(ProgramWithAFile, AFileNamedInCodePageBytesOpens)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16: every name is a QString";
+#endif
     const QString written = dir.filePath(QStringLiteral("plan.rv"));
     Plan plan = timetablePlan(2002);
     addDay(plan, QDate(2002, 10, 15), QStringLiteral("　国算理音体　"));

@@ -4,13 +4,12 @@
 #include "totals/weektotals.h"
 
 #include "core/mirteerror.h"
+#include "planfile/codepage.h"
 #include "planfile/planformat.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
 #include "totals/yeartotals.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -40,16 +39,14 @@ Plan plan2024()
 
 QStringList linesOf(const QByteArray& bytes)
 {
-    QStringDecoder decoder(kPlanCodePage);
-    QStringList lines = QString(decoder.decode(bytes)).split(u"\r\n"_s);
+    QStringList lines = decodeCodePage(bytes).value().split(u"\r\n"_s);
     lines.removeLast();
     return lines;
 }
 
 QByteArray bytesOf(const QStringList& lines)
 {
-    QStringEncoder encoder(kPlanCodePage);
-    return encoder.encode(lines.join(u"\r\n"_s) + u"\r\n"_s);
+    return encodeCodePage(lines.join(u"\r\n"_s) + u"\r\n"_s).value();
 }
 
 int failingLine(const QByteArray& bytes)

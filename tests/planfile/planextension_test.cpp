@@ -3,13 +3,12 @@
 #include "planbuilder.h"
 
 #include "core/mirteerror.h"
+#include "planfile/codepage.h"
 #include "planfile/planextension.h"
 #include "planfile/planformat.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -100,8 +99,7 @@ TEST(PlanExtension, PlanWithoutExtendedContentHasNoMarker)
 {
     Plan plan = plainPlan(2005, 2);
     addDay(plan, QDate(2005, 4, 12), u"　国算生体音　"_s);
-    QStringDecoder decoder(kPlanCodePage);
-    const QString text = decoder.decode(serializePlan(plan));
+    const QString text = decodeCodePage(serializePlan(plan)).value();
     EXPECT_FALSE(text.contains(u'#'));
     EXPECT_EQ(text.count(u"\r\n"_s), planFileLineCount(plan.intHolidayCount, 1));
 }
@@ -112,15 +110,15 @@ TEST(PlanExtension, PlanReaderTakesTheExtensionAfterTheDayBlocks)
     addDay(plan, QDate(2005, 4, 12), u"　国算生体音　"_s);
     const QByteArray basic = serializePlan(plan);
     const int days = planFileLineCount(plan.intHolidayCount, 1);
-    QStringEncoder encoder(kPlanCodePage);
 
     // An empty extension is a well-formed one.
-    const Plan back = readPlan(basic + encoder.encode(u"#ミルテ拡張 1\r\n#終わり\r\n"_s), u"x.rv"_s);
+    const Plan back = readPlan(basic + encodeCodePage(u"#ミルテ拡張 1\r\n#終わり\r\n"_s).value(), u"x.rv"_s);
     EXPECT_EQ(back.objDayChain->objNextDay->strSubject, u"　国算生体音　"_s);
 
     // A section this program does not know is refused on its header line.
     try {
-        readPlan(basic + encoder.encode(u"#ミルテ拡張 1\r\n#未知 1\r\n 0 \r\n#終わり\r\n"_s), u"x.rv"_s);
+        readPlan(basic + encodeCodePage(u"#ミルテ拡張 1\r\n#未知 1\r\n 0 \r\n#終わり\r\n"_s).value(),
+                 u"x.rv"_s);
         FAIL() << "an unknown section was read";
     } catch (const PlanFileError& e) {
         EXPECT_EQ(e.line(), days + 2);

@@ -17,8 +17,10 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -168,6 +170,9 @@ TEST_F(PlanFileOnDisk, FailedWriteIsAnErrorAndLeavesNoFile)
 // there was one.
 TEST_F(PlanFileOnDisk, ShortWriteSaysTheDiskIsFullAndKeepsThePreviousFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the size of the files a process writes";
+#else
     for (const bool hadFile : {true, false}) {
         const Plan plan = richPlan();
         const QString file = path(hadFile ? u"plan.rv"_s : u"new.rv"_s);
@@ -198,21 +203,25 @@ TEST_F(PlanFileOnDisk, ShortWriteSaysTheDiskIsFullAndKeepsThePreviousFile)
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"plan.rv"_s})
             << "no temporary left";
     }
+#endif
 }
 
 // Why a file was not opened, in words: no error number a teacher cannot read.
 TEST_F(PlanFileOnDisk, AFileThatCannotBeOpenedSaysWhy)
 {
-    const QString loop = path(u"loop.rv"_s);
-    ASSERT_TRUE(QFile::link(loop, loop));
     const struct {
         QString file;
         QString message;
     } cases[] = {
-        {loop, u"ファイルを開けません（リンクが循環していて、ファイルにたどり着けません）。"_s},
+#ifndef _WIN32 // a link on Windows is a shortcut file, read as any other file
+        {path(u"loop.rv"_s), u"ファイルを開けません（リンクが循環していて、ファイルにたどり着けません）。"_s},
+#endif
         {path(u"missing.rv"_s), u"ファイルを開けません（ファイルが見つかりません）。"_s},
         {path(u"missing/plan.rv"_s), u"ファイルを開けません（ファイルが見つかりません）。"_s},
     };
+#ifndef _WIN32
+    ASSERT_TRUE(QFile::link(cases[0].file, cases[0].file));
+#endif
     for (const auto& c : cases) {
         try {
             LoadPlanFile(c.file);
@@ -228,6 +237,9 @@ TEST_F(PlanFileOnDisk, AFileThatCannotBeOpenedSaysWhy)
 // system naming files in UTF-8: it is read through those bytes, and has no file name to save to.
 TEST_F(PlanFileOnDisk, AFileNamedInCodePageBytesIsReadThroughThem)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16: every name is a QString";
+#else
     const QByteArray name = QFile::encodeName(m_dir.path()) + '/' + cp932(u"４年２組.rv"_s);
     ASSERT_FALSE(QUtf8StringView(name).isValidUtf8());
     const Plan plan = richPlan();
@@ -263,11 +275,15 @@ TEST_F(PlanFileOnDisk, AFileNamedInCodePageBytesIsReadThroughThem)
             EXPECT_EQ(e.file(), u"shown.rv"_s);
         }
     }
+#endif
 }
 
 // A named pipe would block the reader until someone writes into it; a folder or a device is no plan.
 TEST_F(PlanFileOnDisk, AnythingButARegularFileIsRefusedWithoutWaiting)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes or devices among its files";
+#else
     const QString fifo = path(u"pipe.rv"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& file : {fifo, m_dir.path(), u"/dev/zero"_s}) {
@@ -289,6 +305,7 @@ TEST_F(PlanFileOnDisk, AnythingButARegularFileIsRefusedWithoutWaiting)
         EXPECT_TRUE(message.endsWith(u"計画ファイルではありません。"_s)) << message.toStdString();
         EXPECT_FALSE(hasLatinLetters(message)) << message.toStdString();
     }
+#endif
 }
 
 TEST_F(PlanFileOnDisk, PlanTooLongForTheReaderIsNotSaved)

@@ -7,6 +7,7 @@
 #include "calendar/schoolday.h"
 #include "core/mirteerror.h"
 #include "core/subjects.h"
+#include "planfile/codepage.h"
 #include "planfile/planfile.h"
 #include "planfile/planformat.h"
 #include "planfile/planreader.h"
@@ -18,8 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -31,8 +30,7 @@ namespace {
 
 QStringList linesOf(const QByteArray& bytes)
 {
-    QStringDecoder decoder(kPlanCodePage);
-    QStringList lines = QString(decoder.decode(bytes)).split(u"\r\n"_s);
+    QStringList lines = decodeCodePage(bytes).value().split(u"\r\n"_s);
     EXPECT_TRUE(lines.last().isEmpty()) << "the last line ends with CR LF";
     lines.removeLast();
     return lines;
@@ -617,8 +615,7 @@ namespace {
 
 QByteArray utf8Of(const QByteArray& codePageBytes)
 {
-    QStringDecoder decoder(kPlanCodePage);
-    return QString(decoder.decode(codePageBytes)).toUtf8();
+    return decodeCodePage(codePageBytes).value().toUtf8();
 }
 
 // The teacher read from `bytes`, or the refusal: never another name.

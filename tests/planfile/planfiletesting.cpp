@@ -2,11 +2,11 @@
 
 #include "calendar/daysoff.h"
 #include "planbuilder.h"
+#include "planfile/codepage.h"
 #include "planfile/planformat.h"
 #include "totals/weektotals.h"
 #include "totals/yeartotals.h"
 
-#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +88,5 @@ void expectSamePlan(const Plan& a, const Plan& b)
 
 QByteArray cp932(const QString& text)
 {
-    QStringEncoder encoder(kPlanCodePage);
-    return encoder.encode(text);
+    return encodeCodePage(text).value();
 }

@@ -7,6 +7,7 @@
 #include "ui/reports/frmschoolsummary.h"
 
 #include "planbuilder.h"
+#include "planfile/codepage.h"
 #include "planfile/planwriter.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
@@ -24,12 +25,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -209,10 +211,9 @@ TEST_F(SchoolSummaryWindow, SavesCsvInTheChosenEncoding)
     t.dialogs.answerSaveFile(m_dir.filePath(u"sjis.csv"_s));
     click("cmdSummarySaveCsv");
     const QByteArray sjis = contentOf(m_dir.filePath(u"sjis.csv"_s));
-    QStringDecoder decoder("Shift_JIS");
-    const QString decoded = decoder.decode(sjis);
-    EXPECT_FALSE(decoder.hasError());
-    EXPECT_EQ(decoded, QString::fromUtf8(utf8.mid(3)));
+    const std::optional<QString> decoded = decodeCodePage(sjis);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(*decoded, QString::fromUtf8(utf8.mid(3)));
 
     // Cancelled: nothing written, nothing said.
     t.dialogs.answerSaveFile(QString());
@@ -351,6 +352,9 @@ TEST(TallyWindowCsv, TheShownWeekTermAndYear)
 // A full disk: the table is not written whole, the teacher is told, and the file already there stays.
 TEST(TallyWindowCsv, AFileThatCannotBeWrittenWholeIsReportedAndTheOldOneKept)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the size of the files a process writes";
+#else
     TestServices t;
     auto plan = classPlan(2005, 3, u"2"_s, u"佐藤"_s);
     const WeekSelection selection;
@@ -382,6 +386,7 @@ TEST(TallyWindowCsv, AFileThatCannotBeWrittenWholeIsReportedAndTheOldOneKept)
         << t.dialogs.messages()[0].toStdString();
     EXPECT_EQ(contentOf(path), QByteArray("previous table"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"week.csv"_s}) << "no temporary left";
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,4 +1,6 @@
 // Entry point of every widget test binary: GoogleTest inside a headless QApplication.
+#include "platform/japanese.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    installFontSubstitutions(); // the fonts as the program has them from its start
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

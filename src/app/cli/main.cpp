@@ -1,5 +1,6 @@
 // mirte-cli: the plan file and its figures from the command line, for scripts and checks.
 #include "commands.h"
+#include "standardstreams.h"
 
 #include "core/mirteerror.h"
 
@@ -94,6 +95,7 @@ const Command* findCommand(const QString& name)
 
 int main(int argc, char* argv[])
 {
+    useBinaryStandardStreams();
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QFile outFile;
     QFile errFile;

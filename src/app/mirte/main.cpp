@@ -25,11 +25,6 @@ int main(int argc, char* argv[])
     if (driver)
         overrides.clock = driver->clock();
     Program program(std::move(overrides));
-    // QApplication has taken its own options (-platform …) off argv by now. The bytes themselves, as
-    // QApplication::arguments() loses a name that is no UTF-8.
-    QList<QByteArray> arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QByteArray(argv[i]);
-    program.Main(planFileArgument(arguments));
+    program.Main(commandLinePlanFile(argc, argv));
     return QApplication::exec();
 }

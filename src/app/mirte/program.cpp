@@ -32,11 +32,17 @@ QString shownName(const QByteArray& native)
     return parts.join(u'/');
 }
 
+// The one argument after the program's name, when it is no option.
+template <typename Arguments> bool namesOnePlanFile(const Arguments& arguments)
+{
+    return arguments.size() == 2 && !arguments.at(1).isEmpty() && !arguments.at(1).startsWith('-');
+}
+
 } // namespace
 
 PlanFileArgument planFileArgument(const QList<QByteArray>& arguments)
 {
-    if (arguments.size() != 2 || arguments.at(1).isEmpty() || arguments.at(1).startsWith('-'))
+    if (!namesOnePlanFile(arguments))
         return {};
     QByteArray native = arguments.at(1);
     const QString path = QFile::decodeName(native);
@@ -45,6 +51,13 @@ PlanFileArgument planFileArgument(const QList<QByteArray>& arguments)
     if (!native.startsWith('/'))
         native = QFile::encodeName(QDir::currentPath()) + '/' + native;
     return {shownName(native), native};
+}
+
+PlanFileArgument planFileArgumentFromText(const QStringList& arguments)
+{
+    if (!namesOnePlanFile(arguments))
+        return {};
+    return {QFileInfo(arguments.at(1)).absoluteFilePath(), {}};
 }
 
 Program::Program(Overrides overrides)

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,11 @@ struct PlanFileArgument {
                            // system); empty when `path` names the file itself
 };
 PlanFileArgument planFileArgument(const QList<QByteArray>& arguments);
+// The same for a system that hands the arguments over as text (Windows, in UTF-16).
+PlanFileArgument planFileArgumentFromText(const QStringList& arguments);
+// The plan file of this process's own command line, read as its system hands it over (one source
+// per system); called once QApplication has taken its own options off.
+PlanFileArgument commandLinePlanFile(int argc, char* argv[]);
 
 class Program {
 public:

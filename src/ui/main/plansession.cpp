@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
-#include <cerrno>
 
 namespace {
 const QString kCloseQuestion = QStringLiteral("閉じる前にファイルを保存しますか。");
@@ -35,7 +34,9 @@ PlanSession::~PlanSession() = default;
 
 QString PlanSession::defaultRecoveryFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+    // The machine's own data folder: %LOCALAPPDATA% on Windows, not the roaming profile a school network
+    // may copy at every logon; elsewhere it is the same folder as AppDataLocation.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
         .filePath(QStringLiteral("recovery"));
 }
 
@@ -157,9 +158,10 @@ bool PlanSession::offer(LeftCopy& copy)
     try {
         const QString shown = QDir::toNativeSeparators(copy.planPath);
         QFile file(copy.planPath);
-        errno = 0;
+        clearFileError();
         if (!file.open(QIODevice::ReadOnly))
-            throw PlanFileError(shown, 0, QStringLiteral("開けません（%1）。").arg(fileErrorReason(errno)));
+            throw PlanFileError(shown, 0,
+                                QStringLiteral("開けません（%1）。").arg(fileErrorReason(lastFileError())));
         bytes = file.readAll();
         // A copy is offered only as it was written: one cut short may still read as a plan.
         const std::optional<RecoveryInfo> info = copy.infoOf(bytes);

@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QThread>
-#include <cerrno>
 
 namespace {
 const QString kPlanSuffix = QStringLiteral(".rv");
@@ -237,11 +236,11 @@ void RecoveryCopy::runNext()
         // The plan first: an info file left alone holds no work and is cleared at the next start.
         for (const QString& path : {m_base + kPlanSuffix, m_base + kInfoSuffix}) {
             QFile file(path);
-            errno = 0;
+            clearFileError();
             if (file.exists() && !file.remove()) {
                 ok = false;
-                error =
-                    QStringLiteral("%1（%2）").arg(QDir::toNativeSeparators(path), fileErrorReason(errno));
+                error = QStringLiteral("%1（%2）")
+                            .arg(QDir::toNativeSeparators(path), fileErrorReason(lastFileError()));
             }
         }
         if (!QFileInfo::exists(m_base + kPlanSuffix))
