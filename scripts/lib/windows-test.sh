@@ -42,6 +42,8 @@ say "Wine prefix $WINEPREFIX on display $DISPLAY"
 started=$(date +%s)
 # One server for the whole run, started before anything else: every program starts in a second instead
 # of many. One left from an earlier run goes first (a second `wineserver -p` fails while one runs).
+# The server works in the prefix's folder, which a fresh build does not have yet.
+mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -w
 wineserver -p
