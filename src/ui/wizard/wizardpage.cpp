@@ -2,6 +2,7 @@
 
 #include "core/mirteerror.h"
 #include "document/plandocument.h"
+#include "platform/builtinarrows.h"
 #include "ui/common/services.h"
 #include "ui/common/typedtextguard.h"
 #include "ui/common/usercommand.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QStyle>
 #include <exception>
 
 WizardPage::WizardPage(PlanDocument& document, Services& services, Wizard& wizard, Wizard::Step step,
@@ -74,7 +74,7 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
 QPushButton* makeNextButton(QWidget* parent, const QString& objectName)
 {
     QPushButton* button = makeButton(parent, objectName, QStringLiteral("次へ"));
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowForward));
+    button->setIcon(builtInArrow(Qt::RightArrow));
     button->setLayoutDirection(Qt::RightToLeft); // the arrow after the caption
     button->setMinimumWidth(96);
     return button;
@@ -83,7 +83,7 @@ QPushButton* makeNextButton(QWidget* parent, const QString& objectName)
 QPushButton* makeBeforeButton(QWidget* parent, const QString& objectName)
 {
     QPushButton* button = makeButton(parent, objectName, QStringLiteral("前へ"));
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
+    button->setIcon(builtInArrow(Qt::LeftArrow));
     button->setMinimumWidth(96);
     return button;
 }
