@@ -46,8 +46,6 @@ started=$(date +%s)
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -w
-# A build folder's first run has no prefix yet, and the server will not start in a missing folder.
-mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot -i >/dev/null 2>&1 || true
 echo "prefix ready in $(($(date +%s) - started)) s"
