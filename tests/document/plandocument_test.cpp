@@ -236,3 +236,79 @@ TEST(ReadingThePlan, PrintingEverySheetAndEveryFigureChangesNothing)
         EXPECT_FALSE(document.hasUnsavedWork()) << file.toStdString();
     }
 }
+
+// The plan book: a planned day is a record that counts nowhere until it is registered; registering
+// and withdrawing keep what each period is about; a registered day is never planned over.
+TEST(PlanBook, APlannedDayCountsNowhereUntilRegisteredAndKeepsItsContents)
+{
+    Plan plan = PlanBuilder(2001).timetable(kTimetable).build();
+    // Periods 1–5 of 45 minutes (3 units), 0 and 6 none: counted by hand below.
+    plan.strTimeCredit.fill(u"0333330"_qs);
+    PlanDocument document;
+    document.restore(std::move(plan), {});
+    const QString subjects = u"　国国算体　　"_qs;
+    std::array<QString, 7> contents;
+    contents[1] = u"白いぼうし① 場面の様子を読む"_qs;
+    contents[3] = u"わり算 1/8"_qs;
+    const auto counted = [&](Field f) { return computeTally(document.plan(), kMonday).week.actual[f]; };
+
+    std::uint64_t revision = document.revision();
+    const DayEdits unplan = document.planDay(kMonday, subjects, contents, u"授業参観"_qs);
+    EXPECT_EQ(document.revision(), ++revision);
+    const RivoDayTime* day = recordOf(document.plan(), kMonday);
+    ASSERT_TRUE(day);
+    EXPECT_TRUE(day->boolNowPlanning);
+    EXPECT_EQ(counted(Field::kokugo), 0);
+    EXPECT_EQ(counted(Field::SouJisuu), 0);
+
+    document.registerDay(kMonday, subjects, u"授業参観"_qs);
+    day = recordOf(document.plan(), kMonday);
+    EXPECT_FALSE(day->boolNowPlanning);
+    EXPECT_EQ(day->strContent, contents);
+    EXPECT_EQ(counted(Field::kokugo), 6); // two periods of 45 minutes
+    EXPECT_EQ(counted(Field::sannsuu), 3);
+    EXPECT_EQ(counted(Field::taiiku), 3);
+    EXPECT_EQ(counted(Field::SouJisuu), 12);
+
+    // A registered day is not planned over; its contents change on their own.
+    revision = document.revision();
+    EXPECT_TRUE(document.planDay(kMonday, kTimetable[0], {}, {}).empty());
+    EXPECT_EQ(document.revision(), revision);
+    std::array<QString, 7> done = contents;
+    done[3] = u"わり算 1/8 （計算の仕方を考える）"_qs;
+    document.storeDayContents(kMonday, done);
+    day = recordOf(document.plan(), kMonday);
+    EXPECT_EQ(day->strContent, done);
+    EXPECT_EQ(day->strSubject, subjects);
+    EXPECT_EQ(counted(Field::kokugo), 6);
+
+    // 取消: a planned day again, its subjects, event and contents kept.
+    document.cancelDay(kMonday);
+    day = recordOf(document.plan(), kMonday);
+    EXPECT_TRUE(day->boolNowPlanning);
+    EXPECT_EQ(day->strSubject, subjects);
+    EXPECT_EQ(day->strComment, u"授業参観"_qs);
+    EXPECT_EQ(day->strContent, done);
+    EXPECT_EQ(counted(Field::SouJisuu), 0);
+
+    // The plan taken back whole is the timetable's day again.
+    document.editDays(unplan);
+    EXPECT_FALSE(recordOf(document.plan(), kMonday));
+    EXPECT_TRUE(document.storeDayContents(kMonday, contents).empty());
+}
+
+TEST(PlanBook, AWeeksTextsAreStoredByItsMondayAndEmptyOnesLeave)
+{
+    PlanDocument document;
+    document.restore(PlanBuilder(2001).build(), {});
+    const std::uint64_t revision = document.revision();
+    document.storeWeekNotes(kMonday, {u"場面の様子を想像して読む"_qs, {}});
+    EXPECT_EQ(document.revision(), revision + 1);
+    document.storeWeekNotes(kMonday, {u"場面の様子を想像して読む"_qs, {}});
+    EXPECT_EQ(document.revision(), revision + 1) << "the same texts again change nothing";
+    document.storeWeekNotes(kMonday, {u"場面の様子を想像して読む"_qs, u"音読が進んだ"_qs});
+    EXPECT_EQ(document.plan().objWeekNotes.at(kMonday).strReflection, u"音読が進んだ"_qs);
+    document.storeWeekNotes(kMonday, {});
+    EXPECT_TRUE(document.plan().objWeekNotes.empty());
+    EXPECT_EQ(document.revision(), revision + 3);
+}
