@@ -93,6 +93,10 @@ public Q_SLOTS:
     void Command5_Click();
     void Command6_Click();
 
+    // The plan book: the picked period's content stored (Enter), the week's aim and reflection.
+    void txtContent_Return();
+    void txtWeekNotes_Finished();
+
     // The plan-file life cycle. Close, new, open and exit first offer to save an open plan and
     // stop when the teacher wanted it saved and it was not.
     void mnuFileNew_Click();
@@ -127,6 +131,7 @@ private:
         QComboBox* event = nullptr;
         QLabel* eventLabel = nullptr; // not shown: names the event box for screen readers
         QPushButton* command = nullptr;
+        QLabel* kind = nullptr; // 時間割どおり, 計画 or 登録済
     };
 
     void buildMenus();
@@ -136,6 +141,7 @@ private:
     // The palette of the plan's catalogue; nothing to do while it already shows it.
     void applyPalette();
     void buildWeekRows();
+    void buildPlanBook();
     void buildStatusBar();
 
     void Form_Unload();
@@ -155,6 +161,12 @@ private:
     void placeNote(QLineEdit* box);
     void nameRow(int r);
     std::array<QString, kPeriodCount> rowCaptions(int r) const;
+    // The plan book's part of a row: its kind and what each period is about.
+    void showRowPlan(int r, DayKind kind, const std::array<QString, kPeriodCount>& contents);
+    void showPeriodContent(int r, int period);
+    // The period whose content the content box shows and stores; none with row -1.
+    void pickPeriod(int r, int period);
+    void showWeekNotes();
 
     const Plan& plan() const;
 
@@ -213,4 +225,17 @@ private:
     std::array<Row, kWeekRows> m_rows{};
     std::array<QDate, 7> dateRow;                 // entry 6 unused
     std::array<QString, kWeekRows> m_rowSubjects; // each row's subject string as last loaded or stored
+    std::array<DayKind, kWeekRows> m_rowKinds{};
+    std::array<std::array<QString, kPeriodCount>, kWeekRows> m_rowContents;
+
+    // The plan book below the week.
+    QLabel* lblContent = nullptr;
+    QLineEdit* txtContent = nullptr;
+    QLabel* lblWeekAim = nullptr;
+    QLineEdit* txtWeekAim = nullptr;
+    QLabel* lblWeekReflection = nullptr;
+    QLineEdit* txtWeekReflection = nullptr;
+    int m_pickedRow = -1;
+    int m_pickedPeriod = -1;
+    QDate m_notesMonday; // the week whose texts the boxes show
 };

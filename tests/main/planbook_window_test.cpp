@@ -1,0 +1,125 @@
+// The plan book in the week view: the three kinds of day told apart on screen and for a screen
+// reader, a period's content typed by keyboard alone and kept as a planned day, registering and
+// withdrawing with the contents kept, and the week's aim and reflection beside the week.
+#include "mainwindowfixture.h"
+
+#include "totals/tally.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QDate kMonday(2001, 10, 15);
+
+// The keyboard reaches a window only while it is the active one.
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+} // namespace
+
+TEST_F(MainWindowTest, TheThreeKindsOfDayAreToldApart)
+{
+    state = timetablePlan(2001);
+    addDay(state, kMonday, kTimetable[0]);
+    addDay(state, kMonday.addDays(1), kTimetable[1], {}, true).strContent[2] = u"わり算の筆算 2/8"_s;
+    open();
+    pick(kMonday);
+    const auto kind = [&](int r) { return child<QLabel>(u"lblDayKind_%1"_s.arg(r)); };
+    EXPECT_EQ(kind(0)->text(), u"登録済"_s);
+    EXPECT_EQ(kind(1)->text(), u"計画"_s);
+    EXPECT_EQ(kind(2)->text(), u"時間割どおり"_s);
+    EXPECT_EQ(kind(1)->accessibleName(), u"10/16(火) 計画"_s);
+    // A period's content reads under the pointer and for a screen reader; the others carry none.
+    EXPECT_EQ(period(1, 2)->toolTip(), u"わり算の筆算 2/8"_s);
+    EXPECT_EQ(period(1, 2)->accessibleDescription(), u"算数 内容 わり算の筆算 2/8"_s);
+    EXPECT_EQ(period(1, 1)->accessibleDescription(), u"国語"_s);
+    // A week that lies in the vacation shows no kind at all.
+    pick(QDate(2001, 8, 6));
+    EXPECT_TRUE(kind(0)->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, AContentIsTypedByKeyboardAloneAndKeptAsAPlannedDay)
+{
+    state = timetablePlan(2001);
+    open();
+    pick(QDate(2001, 10, 17));
+    activate(window.get());
+    auto* content = child<QLineEdit>(u"txtContent"_s);
+    EXPECT_FALSE(content->isEnabled()) << "no period picked yet";
+
+    // Tab on a period reaches the content box, named for that period.
+    QToolButton* wednesday1 = period(2, 1);
+    wednesday1->setFocus();
+    QTest::keyClick(wednesday1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), content);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(content)->text(QAccessible::Name),
+              u"10/17(水) 1時限 国語 内容"_s);
+    const std::uint64_t revision = document.revision();
+    type(content, u"白いぼうし③ 登場人物の気持ちを考える"_s);
+    QTest::keyClick(content, Qt::Key_Return);
+
+    const RivoDayTime* day = recordOf(plan(), QDate(2001, 10, 17));
+    ASSERT_TRUE(day);
+    EXPECT_TRUE(day->boolNowPlanning);
+    EXPECT_EQ(day->strSubject, kTimetable[2]);
+    EXPECT_EQ(day->strContent[1], u"白いぼうし③ 登場人物の気持ちを考える"_s);
+    EXPECT_EQ(document.revision(), revision + 1);
+    EXPECT_EQ(child<QLabel>(u"lblDayKind_2"_s)->text(), u"計画"_s);
+    EXPECT_EQ(computeTally(plan(), QDate(2001, 10, 17)).week.actual.SouJisuu, 0);
+
+    // Tab goes on to the next period, Shift+Tab from the box back to the picked one.
+    QTest::keyClick(content, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), period(2, 2));
+    QTest::keyClick(period(2, 2), Qt::Key_Tab);
+    QTest::keyClick(content, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), period(2, 2));
+
+    // Registered, the day counts and keeps its content; withdrawn, it is a planned day again.
+    command(2)->setFocus();
+    QTest::keyClick(command(2), Qt::Key_Return);
+    day = recordOf(plan(), QDate(2001, 10, 17));
+    EXPECT_FALSE(day->boolNowPlanning);
+    EXPECT_EQ(day->strContent[1], u"白いぼうし③ 登場人物の気持ちを考える"_s);
+    EXPECT_GT(computeTally(plan(), QDate(2001, 10, 17)).week.actual.SouJisuu, 0);
+    EXPECT_EQ(child<QLabel>(u"lblDayKind_2"_s)->text(), u"登録済"_s);
+    QTest::keyClick(command(2), Qt::Key_Return);
+    day = recordOf(plan(), QDate(2001, 10, 17));
+    EXPECT_TRUE(day->boolNowPlanning);
+    EXPECT_EQ(day->strContent[1], u"白いぼうし③ 登場人物の気持ちを考える"_s);
+    EXPECT_EQ(child<QLabel>(u"lblDayKind_2"_s)->text(), u"計画"_s);
+
+    // Another week and back: the content is read from the plan.
+    pick(QDate(2001, 10, 24));
+    pick(QDate(2001, 10, 17));
+    EXPECT_EQ(period(2, 1)->toolTip(), u"白いぼうし③ 登場人物の気持ちを考える"_s);
+}
+
+TEST_F(MainWindowTest, TheWeeksAimAndReflectionStandBesideTheWeek)
+{
+    state = timetablePlan(2001);
+    open();
+    pick(QDate(2001, 10, 17));
+    activate(window.get());
+    auto* aim = child<QLineEdit>(u"txtWeekAim"_s);
+    auto* reflection = child<QLineEdit>(u"txtWeekReflection"_s);
+    EXPECT_EQ(aim->accessibleName(), u"10/15の週 今週のねらい"_s);
+    aim->setFocus();
+    type(aim, u"場面の様子を想像して読む"_s);
+    QTest::keyClick(aim, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), reflection);
+    type(reflection, u"音読が進んだ"_s);
+    QTest::keyClick(reflection, Qt::Key_Return);
+    ASSERT_EQ(plan().objWeekNotes.count(kMonday), 1u);
+    EXPECT_EQ(plan().objWeekNotes.at(kMonday), (WeekNotes{u"場面の様子を想像して読む"_s, u"音読が進んだ"_s}));
+
+    pick(QDate(2001, 10, 22));
+    EXPECT_TRUE(aim->text().isEmpty());
+    EXPECT_EQ(aim->accessibleName(), u"10/22の週 今週のねらい"_s);
+    pick(QDate(2001, 10, 20)); // Saturday: the same week
+    EXPECT_EQ(reflection->text(), u"音読が進んだ"_s);
+}
