@@ -2,6 +2,7 @@
 // that take a change of days back as one step, the file's life (open, save, a bad file), and that
 // printing every sheet and computing every figure of a plan leaves it exactly as it was.
 #include "document/plandocument.h"
+#include "document/weekcopy.h"
 
 #include "calendar/schooldaycount.h"
 #include "core/mirteerror.h"
@@ -311,4 +312,49 @@ TEST(PlanBook, AWeeksTextsAreStoredByItsMondayAndEmptyOnesLeave)
     document.storeWeekNotes(kMonday, {});
     EXPECT_TRUE(document.plan().objWeekNotes.empty());
     EXPECT_EQ(document.revision(), revision + 3);
+}
+
+// 前の週から写す: each unregistered school day of the week planned as the same weekday of the source
+// week holds it, as one step that one undo takes back.
+TEST(PlanBook, CopyingAWeekPlansItsOpenDaysAndOneUndoTakesItBack)
+{
+    // The week of 8 October 2001: Monday is 体育の日, Saturday 13 the second Saturday (off).
+    const QDate source(2001, 10, 8);
+    Plan plan = PlanBuilder(2001).timetable(kTimetable).build();
+    addDay(plan, QDate(2001, 10, 9), u"　国国国国国　"_qs).strContent[1] = u"白いぼうし②"_qs;
+    addDay(plan, QDate(2001, 10, 10), u"　算算算算算　"_qs, {}, true).strContent[2] = u"わり算 3/8"_qs;
+    // The target week: Wednesday registered, Thursday planned with an event.
+    addDay(plan, QDate(2001, 10, 17), kTimetable[2]);
+    addDay(plan, QDate(2001, 10, 18), u"　体体体体体　"_qs, u"遠足"_qs, true);
+    PlanDocument document;
+    document.restore(std::move(plan), {});
+    const QByteArray before = serializePlan(document.plan());
+
+    const std::uint64_t revision = document.revision();
+    const DayEdits undo = document.editDays(weekCopyEdits(document.plan(), kMonday, source));
+    EXPECT_EQ(document.revision(), revision + 1);
+
+    const std::array<QString, 7> none;
+    std::array<QString, 7> tuesday;
+    tuesday[1] = u"白いぼうし②"_qs;
+    const struct {
+        QDate date;
+        std::optional<DayRecord> expected;
+    } days[] = {
+        {QDate(2001, 10, 15), std::nullopt}, // its source was a holiday: the timetable as it stands
+        {QDate(2001, 10, 16), DayRecord{QDate(2001, 10, 16), u"　国国国国国　"_qs, {}, true, tuesday}},
+        {QDate(2001, 10, 17), DayRecord{QDate(2001, 10, 17), kTimetable[2], {}, false, none}}, // registered
+        {QDate(2001, 10, 18), DayRecord{QDate(2001, 10, 18), kTimetable[3], u"遠足"_qs, true, none}},
+        {QDate(2001, 10, 19), DayRecord{QDate(2001, 10, 19), kTimetable[4], {}, true, none}},
+        {QDate(2001, 10, 20), std::nullopt}, // its source Saturday was off
+    };
+    for (const auto& d : days)
+        EXPECT_EQ(recordOn(*document.plan().objDayChain, d.date), d.expected)
+            << d.date.toString().toStdString();
+    // Wednesday the 10th was planned ahead: copied with its content, but the 17th was registered.
+    EXPECT_EQ(undo.size(), 3u);
+
+    document.editDays(undo);
+    EXPECT_EQ(serializePlan(document.plan()), before);
+    EXPECT_TRUE(weekCopyEdits(document.plan(), kMonday, kMonday).empty());
 }

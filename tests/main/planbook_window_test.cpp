@@ -6,6 +6,7 @@
 #include "totals/tally.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 
@@ -122,4 +123,38 @@ TEST_F(MainWindowTest, TheWeeksAimAndReflectionStandBesideTheWeek)
     EXPECT_EQ(aim->accessibleName(), u"10/22の週 今週のねらい"_s);
     pick(QDate(2001, 10, 20)); // Saturday: the same week
     EXPECT_EQ(reflection->text(), u"音読が進んだ"_s);
+}
+
+TEST_F(MainWindowTest, CopyingAWeekFillsItAsPlannedDaysAndOneUndoTakesItBack)
+{
+    state = timetablePlan(2001);
+    addDay(state, QDate(2001, 10, 2), u"　国国国国国　"_s, {}, true).strContent[1] = u"白いぼうし①"_s;
+    open();
+    pick(QDate(2001, 10, 2));
+    pick(QDate(2001, 10, 17));
+    auto* copy = child<QToolButton>(u"cmdCopyWeek"_s);
+    auto* fromShownBefore = child<QAction>(u"mnuCopyFromShownBefore"_s);
+    auto* undo = child<QAction>(u"mnuCopyUndo"_s);
+    EXPECT_EQ(fromShownBefore->text(), u"10/1の週から写す"_s);
+    EXPECT_FALSE(undo->isEnabled());
+
+    const std::uint64_t revision = document.revision();
+    fromShownBefore->trigger();
+    EXPECT_EQ(document.revision(), revision + 1);
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(child<QLabel>(u"lblDayKind_%1"_s.arg(r))->text(), u"計画"_s) << r;
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 16))->strContent[1], u"白いぼうし①"_s);
+    EXPECT_EQ(period(1, 1)->toolTip(), u"白いぼうし①"_s);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(document.revision(), revision + 2);
+    EXPECT_EQ(recordCount(plan()), 1);
+    EXPECT_EQ(child<QLabel>(u"lblDayKind_1"_s)->text(), u"時間割どおり"_s);
+
+    // The week before: the week of 8 October, whose Monday (体育の日) is no school day.
+    click(copy);
+    EXPECT_FALSE(recordOf(plan(), QDate(2001, 10, 15)));
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 16))->strSubject, kTimetable[1]);
+    pick(QDate(2001, 10, 24));
+    EXPECT_FALSE(undo->isEnabled()) << "a copy is taken back only while its week is shown";
 }

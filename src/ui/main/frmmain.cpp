@@ -5,6 +5,7 @@
 #include "calendar/schoolday.h"
 #include "calendar/weekrange.h"
 #include "document/plandocument.h"
+#include "document/weekcopy.h"
 #include "platform/monthcalendar.h"
 #include "platform/subjectpictures.h"
 #include "ui/common/services.h"
@@ -190,7 +191,14 @@ void frmMain::MonthView1_DateClick(const QDate& date)
         for (int r = 0; r < kWeekRows; ++r)
             nameRow(r);
         pickPeriod(-1, -1);
+        const QDate before = m_notesMonday;
         showWeekNotes();
+        if (before != m_notesMonday) {
+            // A copy is taken back only while its week is shown.
+            m_mondayShownBefore = before;
+            m_copyUndo.clear();
+        }
+        updateCopyMenu();
     } catch (const std::exception&) {
     }
 }
@@ -263,8 +271,9 @@ void frmMain::nameRow(int r)
     c.eventLabel->setText(eventAccessibleName(label, r));
     c.event->lineEdit()->setAccessibleName(c.eventLabel->text());
     c.command->setAccessibleName(registerAccessibleName(label, r, c.command->text()));
-    c.kind->setAccessibleName(c.kind->text().isEmpty() ? QString()
-                                                       : rowAccessibleName(label, r) + u' ' + c.kind->text());
+    // A row without a school day has no kind; its label is still named for what it would say.
+    c.kind->setAccessibleName(rowAccessibleName(label, r) + u' ' +
+                              (c.kind->text().isEmpty() ? QStringLiteral("日の種類") : c.kind->text()));
 }
 
 void frmMain::subUnvisibleButton()
@@ -588,5 +597,44 @@ void frmMain::txtWeekNotes_Finished()
             return;
         m_document.storeWeekNotes(m_notesMonday, {oneLineEvent(txtWeekAim->text()).trimmed(),
                                                   oneLineEvent(txtWeekReflection->text()).trimmed()});
+    });
+}
+
+void frmMain::updateCopyMenu()
+{
+    const bool hasWeek = plan().intYear != 0 && !isZeroDate(m_selection.dateWeekFirst);
+    cmdCopyWeek->setEnabled(hasWeek);
+    const QDate thisMonday = weekMonday(m_selection.dateWeekFirst);
+    const bool other = m_mondayShownBefore.isValid() && m_mondayShownBefore != thisMonday &&
+                       m_mondayShownBefore != thisMonday.addDays(-7);
+    mnuCopyFromShownBefore->setVisible(other);
+    if (other)
+        mnuCopyFromShownBefore->setText(
+            QStringLiteral("%1の週から写す").arg(m_mondayShownBefore.toString(QStringLiteral("M/d"))));
+    mnuCopyUndo->setEnabled(!m_copyUndo.empty());
+}
+
+void frmMain::cmdCopyWeek_Click(const QDate& fromMonday)
+{
+    runUserCommand(m_services.dialogs, this, [this, fromMonday] {
+        const DayEdits edits = weekCopyEdits(plan(), weekMonday(m_selection.dateWeekFirst), fromMonday);
+        DayEdits undo = m_document.editDays(edits);
+        if (undo.empty())
+            return;
+        const QDate shown = m_selection.dateSelected;
+        MonthView1_DateClick(shown);
+        m_copyUndo = std::move(undo);
+        updateCopyMenu();
+    });
+}
+
+void frmMain::cmdCopyWeekUndo_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (m_copyUndo.empty())
+            return;
+        m_document.editDays(m_copyUndo);
+        m_copyUndo.clear();
+        MonthView1_DateClick(m_selection.dateSelected);
     });
 }

@@ -2,6 +2,7 @@
 // stamps the subjects taught, names the day's event and registers each day.
 #pragma once
 
+#include "core/dayedits.h"
 #include "ui/common/weekselection.h"
 #include "ui/main/weekview.h"
 #include "ui/wizard/wizard.h"
@@ -28,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class QToolButton;
 class QTimer;
 class PeriodButton;
 class SubjectFrame;
@@ -96,6 +98,10 @@ public Q_SLOTS:
     // The plan book: the picked period's content stored (Enter), the week's aim and reflection.
     void txtContent_Return();
     void txtWeekNotes_Finished();
+    // The shown week's unregistered school days planned as the week of `fromMonday` holds them; one
+    // step that cmdCopyWeekUndo takes back while the week is shown.
+    void cmdCopyWeek_Click(const QDate& fromMonday);
+    void cmdCopyWeekUndo_Click();
 
     // The plan-file life cycle. Close, new, open and exit first offer to save an open plan and
     // stop when the teacher wanted it saved and it was not.
@@ -238,4 +244,10 @@ private:
     int m_pickedRow = -1;
     int m_pickedPeriod = -1;
     QDate m_notesMonday; // the week whose texts the boxes show
+    QToolButton* cmdCopyWeek = nullptr;
+    QAction* mnuCopyFromShownBefore = nullptr;
+    QAction* mnuCopyUndo = nullptr;
+    QDate m_mondayShownBefore; // the week shown before this one: a week to copy from
+    DayEdits m_copyUndo;       // what takes the last copy back, while its week is shown
+    void updateCopyMenu();
 };

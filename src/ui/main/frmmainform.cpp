@@ -2,6 +2,7 @@
 // status bar, placed in twips as the form was drawn.
 #include "ui/main/frmmain.h"
 
+#include "calendar/weekrange.h"
 #include "core/gradepalette.h"
 #include "document/plandocument.h"
 #include "planfile/planformat.h"
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -76,6 +78,7 @@ constexpr int kBookStep = 420, kBookBoxHeight = 345;
 constexpr int kBookLabelWidth = kPeriodLeft - kPaletteLeft - 75;
 constexpr int kBookRight = kGridLeft + kGridWidth;
 constexpr int kNoteLabelWidth = 600;
+constexpr int kCopyWeekWidth = 1650;
 constexpr int kNoteBoxWidth = (kBookRight - kPeriodLeft - kNoteLabelWidth - 75) / 2;
 constexpr int kSubjectAreaHeight = kBookTop + 2 * kBookStep + 60;
 
@@ -487,10 +490,10 @@ void frmMain::buildPlanBook()
         connect(guard, &TypedTextGuard::noteShown, this, &frmMain::placeNote);
         return std::pair{l, b};
     };
-    std::tie(lblContent, txtContent) =
-        line(u"Content"_s, u"授業の内容"_s, kMaxContentLength,
-             twipsRect(kPaletteLeft, kBookTop, kBookLabelWidth, kBookBoxHeight),
-             twipsRect(kPeriodLeft, kBookTop, kBookRight - kPeriodLeft, kBookBoxHeight));
+    std::tie(lblContent, txtContent) = line(
+        u"Content"_s, u"授業の内容"_s, kMaxContentLength,
+        twipsRect(kPaletteLeft, kBookTop, kBookLabelWidth, kBookBoxHeight),
+        twipsRect(kPeriodLeft, kBookTop, kBookRight - kPeriodLeft - kCopyWeekWidth - 75, kBookBoxHeight));
     txtContent->setPlaceholderText(
         u"時限を選んで（Tabキーか右クリック）単元とねらいを入力し、Enterで記録します"_s);
     txtContent->setEnabled(false);
@@ -510,6 +513,30 @@ void frmMain::buildPlanBook()
                        kBookRight - reflectionLeft - kNoteLabelWidth, kBookBoxHeight));
     for (QLineEdit* box : {txtWeekAim, txtWeekReflection})
         connect(box, &QLineEdit::editingFinished, this, &frmMain::txtWeekNotes_Finished);
+
+    // Copying a week: the button copies the week before; its menu offers the week shown before this
+    // one (show the week to copy from, then this one) and taking the copy back.
+    const QString copyCaption = u"前の週から写す"_s;
+    cmdCopyWeek = named(new QToolButton(fraSubject), u"cmdCopyWeek"_s, copyCaption);
+    cmdCopyWeek->setText(copyCaption);
+    cmdCopyWeek->setPopupMode(QToolButton::MenuButtonPopup);
+    cmdCopyWeek->setFocusPolicy(Qt::StrongFocus);
+    cmdCopyWeek->setGeometry(
+        twipsRect(kBookRight - kCopyWeekWidth, kBookTop, kCopyWeekWidth, kBookBoxHeight));
+    auto* copyMenu = new QMenu(cmdCopyWeek);
+    copyMenu->setObjectName(u"mnuCopyWeek"_s);
+    copyMenu->setAccessibleName(u"週を写す"_s);
+    mnuCopyFromShownBefore = copyMenu->addAction(QString());
+    mnuCopyFromShownBefore->setObjectName(u"mnuCopyFromShownBefore"_s);
+    mnuCopyUndo = copyMenu->addAction(u"写す前に戻す"_s);
+    mnuCopyUndo->setObjectName(u"mnuCopyUndo"_s);
+    cmdCopyWeek->setMenu(copyMenu);
+    connect(cmdCopyWeek, &QToolButton::clicked, this,
+            [this] { cmdCopyWeek_Click(weekMonday(m_selection.dateWeekFirst).addDays(-7)); });
+    connect(mnuCopyFromShownBefore, &QAction::triggered, this,
+            [this] { cmdCopyWeek_Click(m_mondayShownBefore); });
+    connect(mnuCopyUndo, &QAction::triggered, this, &frmMain::cmdCopyWeekUndo_Click);
+    updateCopyMenu();
 }
 
 void frmMain::buildStatusBar()
