@@ -534,10 +534,14 @@ TEST_F(Cli, PrintWritesEachSheetAsOneA4Page)
                   {"term2-timetable", "２学期の時間割表"},
                   {"term2-tally", "２学期の時数集計表"},
                   {"term3-timetable", "３学期の時間割表"},
-                  {"term3-tally", "３学期の時数集計表"}};
+                  {"term3-tally", "３学期の時数集計表"},
+                  {"weekplan", "10月15日（月）"}};
     for (const auto& s : sheets) {
         const QString pdf = m_dir.filePath(QLatin1String(s.sheet) + u".pdf"_s);
-        const CliRun r = cli({u"print"_s, plan, u"--sheet"_s, QLatin1String(s.sheet), u"--output"_s, pdf});
+        QStringList args{u"print"_s, plan, u"--sheet"_s, QLatin1String(s.sheet), u"--output"_s, pdf};
+        if (QLatin1String(s.sheet) == u"weekplan"_s)
+            args << u"--date"_s << u"2001-10-17"_s;
+        const CliRun r = cli(args);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QByteArray bytes = readFile(pdf);
         ASSERT_TRUE(bytes.startsWith("%PDF")) << s.sheet;
@@ -637,7 +641,14 @@ TEST_F(Cli, PrintRefusesWrongArgumentsAndBadFiles)
                       u"abc"_s},
           QStringList{u"print"_s, plan, u"--sheet"_s, u"week"_s, u"--output"_s, pdf, u"--margins"_s, u"-1"_s},
           QStringList{u"print"_s, plan, u"--sheet"_s, u"week"_s, u"--output"_s, pdf, u"--margins"_s, u"71"_s},
-          QStringList{u"print"_s, plan, u"--sheet"_s, u"week"_s, u"--output"_s, pdf, u"--margins"_s}}) {
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"week"_s, u"--output"_s, pdf, u"--margins"_s},
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"weekplan"_s, u"--output"_s, pdf},
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"year"_s, u"--output"_s, pdf, u"--date"_s,
+                      u"2001-10-17"_s},
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"weekplan"_s, u"--output"_s, pdf, u"--date"_s,
+                      u"2002-04-01"_s},
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"weekplan"_s, u"--output"_s, pdf, u"--date"_s,
+                      u"10/17"_s}}) {
         EXPECT_EQ(cli(args).exitCode, 2) << args.join(u' ').toStdString();
     }
     const QString bad = save(QByteArray("1333320\r\n"), u"bad.rv"_s);

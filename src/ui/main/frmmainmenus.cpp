@@ -81,7 +81,8 @@ void frmMain::mnuFilePrint_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         if (!m_print)
-            m_print = std::make_unique<frmPrint>(plan(), m_services);
+            m_print =
+                std::make_unique<frmPrint>(plan(), m_services, [this] { return m_selection.dateSelected; });
         m_services.activation.show(m_print.get());
     });
 }
