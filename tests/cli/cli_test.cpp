@@ -835,3 +835,43 @@ TEST_F(Cli, WeekPlanGivesTheWeekAsTheFormatSays)
           QStringList{u"weekplan"_s, plan, u"--date"_s, u"2001-10-11"_s, u"--json"_s, u"--csv"_s}})
         EXPECT_EQ(cli(wrong).exitCode, 2) << wrong.join(u' ').toStdString();
 }
+
+// weekplan-import: the CSV weekplan writes, read into another plan, gives the same week; a bad CSV
+// writes nothing and names its lines with the CSV's name.
+TEST_F(Cli, WeekPlanImportReadsWhatWeekPlanWritesAndRefusesABadFileWhole)
+{
+    Plan source = timetablePlan(2001);
+    addDay(source, QDate(2001, 10, 9), u"　国国国国国　"_s, {}, true).strContent[1] = u"白いぼうし②, 場面"_s;
+    addDay(source, QDate(2001, 10, 10), u"　算算算算算　"_s, {}, true).strContent[2] = u"わり算 \"3/8\""_s;
+    const QString from = save(source, u"from.rv"_s);
+    const QString target = save(timetablePlan(2001), u"to.rv"_s);
+    const QString csvPath = m_dir.filePath(u"week.csv"_s);
+    const CliRun csv =
+        cli({u"weekplan"_s, from, u"--date"_s, u"2001-10-09"_s, u"--csv"_s, u"--encoding"_s, u"cp932"_s});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    save(csv.bytes, u"week.csv"_s);
+
+    const QString out = m_dir.filePath(u"out.rv"_s);
+    const CliRun r = cli({u"weekplan-import"_s, target, csvPath, u"--output"_s, out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // Subjects and contents come back; the timetable's days of the CSV are planned days now.
+    const CliRun a = cli({u"weekplan"_s, from, u"--date"_s, u"2001-10-09"_s, u"--csv"_s});
+    const CliRun b = cli({u"weekplan"_s, out, u"--date"_s, u"2001-10-09"_s, u"--csv"_s});
+    EXPECT_EQ(a.out, b.out) << "the week read back is the week written";
+    EXPECT_TRUE(a.out.contains(u"2001-10-10,2,算数,\"わり算 \"\"3/8\"\"\""_s)) << a.out.toStdString();
+    const QJsonArray days = cli({u"weekplan"_s, out, u"--date"_s, u"2001-10-09"_s, u"--json"_s})
+                                .json()
+                                .object()[u"days"_s]
+                                .toArray();
+    EXPECT_EQ(days[3].toObject()[u"kind"_s].toString(), u"planned"_s);
+
+    const QString bad = save(
+        u"日付,時限,教科,内容\r\n2001-10-09,1,国語,a\r\n2001-10-08,1,国語,b\r\n"_s.toUtf8(), u"bad.csv"_s);
+    const QString out2 = m_dir.filePath(u"out2.rv"_s);
+    const CliRun refused = cli({u"weekplan-import"_s, target, bad, u"--output"_s, out2});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(bad + u": "_s)) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(u"3行目: 2001-10-08 は休みの日です。"_s)) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out2));
+    EXPECT_EQ(cli({u"weekplan-import"_s, target, bad}).exitCode, 2);
+}

@@ -1,8 +1,10 @@
 // The document as the one door: which operations change the plan and move the revision, the edits
 // that take a change of days back as one step, the file's life (open, save, a bad file), and that
 // printing every sheet and computing every figure of a plan leaves it exactly as it was.
+#include "document/lessonbookimport.h"
 #include "document/plandocument.h"
 #include "document/weekcopy.h"
+#include "planfile/codepage.h"
 
 #include "calendar/schooldaycount.h"
 #include "core/mirteerror.h"
@@ -357,4 +359,65 @@ TEST(PlanBook, CopyingAWeekPlansItsOpenDaysAndOneUndoTakesItBack)
     document.editDays(undo);
     EXPECT_EQ(serializePlan(document.plan()), before);
     EXPECT_TRUE(weekCopyEdits(document.plan(), kMonday, kMonday).empty());
+}
+
+// The plan book's CSV import: rows become planned days, a registered day takes contents only, and
+// every row that cannot be taken is named by its line while nothing changes.
+TEST(PlanBook, TheCsvImportPlansDaysAndNamesEveryBadLine)
+{
+    Plan plan = PlanBuilder(2001).timetable(kTimetable).build();
+    addDay(plan, QDate(2001, 10, 16), kTimetable[1]); // registered Tuesday
+    const QString csv = u"\uFEFF日付,時限,教科,内容\r\n"
+                        u"2001-10-15,1,算数,わり算 1/8\r\n"
+                        u"2001-10-15,2,国,\"白いぼうし②, 場面の様子\"\r\n"
+                        u"2001-10-15,5,,\r\n"
+                        u"\r\n"
+                        u"2001-10-16,1,国語,説明文の組み立て\r\n"_qs;
+    const DayEdits edits = lessonBookImportEdits(plan, csv.toUtf8());
+    ASSERT_EQ(edits.size(), 2u);
+    // Monday: the timetable's day planned with the rows over it.
+    const DayRecord& monday = *edits[0].record;
+    EXPECT_EQ(monday.date, QDate(2001, 10, 15));
+    EXPECT_TRUE(monday.boolNowPlanning);
+    EXPECT_EQ(monday.strSubject, u"　算国理音　　"_qs); // kTimetable[0] is "　国社理音体　"
+    EXPECT_EQ(monday.strContent[1], u"わり算 1/8"_qs);
+    EXPECT_EQ(monday.strContent[2], u"白いぼうし②, 場面の様子"_qs);
+    // Tuesday stays registered with its subjects; only the content is new.
+    const DayRecord& tuesday = *edits[1].record;
+    EXPECT_FALSE(tuesday.boolNowPlanning);
+    EXPECT_EQ(tuesday.strSubject, kTimetable[1]);
+    EXPECT_EQ(tuesday.strContent[1], u"説明文の組み立て"_qs);
+
+    // The same file in CP932 reads the same.
+    EXPECT_EQ(lessonBookImportEdits(plan, *encodeCodePage(csv.mid(1)))[0].record, edits[0].record);
+
+    const QString bad = u"日付,時限,教科,内容\n"        // line 1
+                        u"2001-10-15,1,算数,a\n"        // 2: fine
+                        u"2001-10-15,1,国語,b\n"        // 3: period 1 again
+                        u"2001-10-08,1,国語,c\n"        // 4: 体育の日
+                        u"2002-04-01,1,国語,d\n"        // 5: the next school year
+                        u"2001-10-17,7,国語,e\n"        // 6: no period 7
+                        u"2001-10-17,1,英語,f\n"        // 7: no such subject in 2001
+                        u"2001-10-17,2,国語,\"g\nh\"\n" // 8–9: a line break in the content
+                        u"2001-10-16,3,算数,i\n"        // 10: registered 音楽 cannot change
+                        u"2001-10-17,3,国語,"_qs +      // 11: 61 characters
+                        QString(61, u'あ') +
+                        u"\n2001/10/17,1,国語,j\n"_qs; // 12: no ISO date
+    try {
+        lessonBookImportEdits(plan, bad.toUtf8());
+        ADD_FAILURE() << "a bad CSV was taken";
+    } catch (const MirteError& e) {
+        const QStringList lines = e.description().split(u'\n');
+        const QStringList expected{u"3行目"_qs, u"4行目"_qs,  u"5行目"_qs,  u"6行目"_qs, u"7行目"_qs,
+                                   u"8行目"_qs, u"10行目"_qs, u"11行目"_qs, u"12行目"_qs};
+        ASSERT_EQ(lines.size(), expected.size() + 1) << e.description().toStdString();
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(lines[i + 1].startsWith(expected[i] + u": "_qs)) << lines[i + 1].toStdString();
+        EXPECT_TRUE(lines[1].contains(u"2行目にもあります"_qs)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].contains(u"休みの日"_qs));
+        EXPECT_TRUE(lines[7].contains(u"登録済み"_qs));
+    }
+    EXPECT_THROW(lessonBookImportEdits(plan, "date,period,subject,content\n"), MirteError);
+    EXPECT_THROW(lessonBookImportEdits(plan, u"日付,時限,教科,内容\n2001-10-15,1,国語,\"open"_qs.toUtf8()),
+                 MirteError);
 }

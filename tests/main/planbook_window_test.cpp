@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -157,4 +159,41 @@ TEST_F(MainWindowTest, CopyingAWeekFillsItAsPlannedDaysAndOneUndoTakesItBack)
     EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 16))->strSubject, kTimetable[1]);
     pick(QDate(2001, 10, 24));
     EXPECT_FALSE(undo->isEnabled()) << "a copy is taken back only while its week is shown";
+}
+
+TEST_F(MainWindowTest, ThePlanBookCsvIsReadFromTheFileMenuInOneStep)
+{
+    state = timetablePlan(2001);
+    open();
+    pick(QDate(2001, 10, 17));
+    QTemporaryDir dir;
+    const QString good = dir.filePath(u"good.csv"_s);
+    const QString bad = dir.filePath(u"bad.csv"_s);
+    for (const auto& [path, text] :
+         {std::pair{
+              good,
+              u"日付,時限,教科,内容\r\n2001-10-17,1,算数,わり算 1/8\r\n2001-10-18,2,国語,白いぼうし③\r\n"_s},
+          std::pair{bad, u"日付,時限,教科,内容\r\n2001-10-17,1,算数,a\r\n2001-10-13,1,国語,b\r\n"_s}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    auto* item = child<QAction>(u"mnuFileImportLessonBook"_s);
+
+    // A bad file (13 October is the second Saturday, off): its line is named and nothing changes.
+    const std::uint64_t revision = document.revision();
+    dialogs.answerOpenFile(bad);
+    dialogs.answerMessage(Dialogs::Answer::Ok);
+    item->trigger();
+    EXPECT_TRUE(dialogs.messages().last().contains(u"3行目: 2001-10-13 は休みの日です。"_s))
+        << dialogs.messages().last().toStdString();
+    EXPECT_EQ(document.revision(), revision);
+
+    dialogs.answerOpenFile(good);
+    dialogs.answerMessage(Dialogs::Answer::Ok);
+    item->trigger();
+    EXPECT_EQ(document.revision(), revision + 1);
+    EXPECT_EQ(recordOf(plan(), QDate(2001, 10, 17))->strContent[1], u"わり算 1/8"_s);
+    EXPECT_EQ(child<QLabel>(u"lblDayKind_3"_s)->text(), u"計画"_s);
+    EXPECT_EQ(period(3, 2)->toolTip(), u"白いぼうし③"_s);
 }

@@ -36,6 +36,7 @@ TEST_F(MainWindowTest, MenusAsTheTeacherKnowsThem)
           {"mnuFileBar1", ""},
           {"mnuFilePageSetup", "ﾍﾟｰｼﾞ設定(&U)..."},
           {"mnuFilePrint", "印刷(&P)..."},
+          {"mnuFileImportLessonBook", "週案の読み込み(&W)..."},
           {"mnuFileBar2", ""},
           {"mnuFileExit", "終了(&X)"}}},
         {"編集(&E)",

@@ -41,6 +41,10 @@ const Command kCommands[] = {
      u"その日の週の週案: 日ごとの種類（休み・時間割どおり・計画・登録済）、時限ごとの教科と授業の内容、"
      u"今週のねらいと反省、教科ごとの時数（今週の計画・実施・実施の累計・年間計画・残り）",
      runWeekPlan},
+    {"weekplan-import", "FILE IN.csv --output OUT.rv",
+     u"表計算ソフトで作った週案（日付,時限,教科,内容 の CSV）を読み込み、計画した日として OUT に保存します"
+     u"（誤りが一つでもあれば何も保存しません）",
+     runWeekPlanImport},
     {"summary", "FILE... [--date YYYY-MM-DD] [--json | --csv [--encoding cp932] | --output OUT.pdf]",
      u"学校全体の集計: 学級ごとの年間の計画・その日までの実績・増減（年度ごと、学年・組の順）", runSummary},
 };

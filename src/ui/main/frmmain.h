@@ -112,6 +112,8 @@ public Q_SLOTS:
     void mnuFileSaveAs_Click();
     void mnuFilePageSetup_Click();
     void mnuFilePrint_Click();
+    // 週案の読み込み: a spreadsheet's plan book (CSV) read into the plan as planned days, in one step.
+    void mnuFileImportLessonBook_Click();
     void mnuFileExit_Click();
 
     void mnuEditModifyScedule_Click();
@@ -213,8 +215,8 @@ private:
     QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuView = nullptr, *mnuHelp = nullptr;
     QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileClose = nullptr, *mnuFileBar0 = nullptr,
             *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr, *mnuFileBar1 = nullptr,
-            *mnuFilePageSetup = nullptr, *mnuFilePrint = nullptr, *mnuFileBar2 = nullptr,
-            *mnuFileExit = nullptr;
+            *mnuFilePageSetup = nullptr, *mnuFilePrint = nullptr, *mnuFileImportLessonBook = nullptr,
+            *mnuFileBar2 = nullptr, *mnuFileExit = nullptr;
     QAction *mnuEditModifyScedule = nullptr, *mnuEditModifyHoliday = nullptr, *mnuEditModifySpecial = nullptr,
             *mnuEditModifyTimeCredit = nullptr, *mnuEditModifyWeek = nullptr, *mnuEditModifyYear = nullptr;
     QAction* mnuViewShowTimeTable = nullptr;

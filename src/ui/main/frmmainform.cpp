@@ -205,6 +205,9 @@ void frmMain::buildMenus()
     mnuFilePageSetup = item(mnuFile, "mnuFilePageSetup", QStringLiteral("ﾍﾟｰｼﾞ設定(&U)..."),
                             &frmMain::mnuFilePageSetup_Click);
     mnuFilePrint = item(mnuFile, "mnuFilePrint", QStringLiteral("印刷(&P)..."), &frmMain::mnuFilePrint_Click);
+    mnuFileImportLessonBook =
+        item(mnuFile, "mnuFileImportLessonBook", QStringLiteral("週案の読み込み(&W)..."),
+             &frmMain::mnuFileImportLessonBook_Click);
     mnuFileBar2 = bar0(mnuFile, "mnuFileBar2");
     mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("終了(&X)"), &frmMain::mnuFileExit_Click);
 
