@@ -150,6 +150,8 @@ private:
     void applyPalette();
     void buildWeekRows();
     void buildPlanBook();
+    // The row's event box made editable, the first time the row shows a day.
+    void makeEventBoxEditable(const Row& row);
     void buildStatusBar();
 
     void Form_Unload();
