@@ -5,6 +5,7 @@
 #include "core/mirteerror.h"
 #include "planfile/codepage.h"
 #include "planfile/planformat.h"
+#include "totals/lessonbook.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -27,18 +28,6 @@ QString decoded(const QByteArray& bytes)
     if (std::optional<QString> text = decodeCodePage(all))
         return *text;
     throw MirteError(u"CSV ファイルの文字が読めません（UTF-8 でもシフトJIS（CP932）でもありません）。"_s);
-}
-
-QString timetableSubjects(const Plan& plan, const QDate& date)
-{
-    const RivoWeekTotal& week = *plan.objWeekTimetable;
-    for (const RivoDayTime* d = week.objFirstDay; d; d = d->objNextDay.get()) {
-        if (d->intWeekName == Weekday(date) - 1)
-            return d->strSubject;
-        if (d == week.objLastDay)
-            break;
-    }
-    return {};
 }
 
 // Seven periods, each one initial.

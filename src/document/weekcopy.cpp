@@ -2,6 +2,7 @@
 
 #include "calendar/dates.h"
 #include "calendar/schoolday.h"
+#include "totals/lessonbook.h"
 
 DayEdits weekCopyEdits(const Plan& plan, const QDate& toMonday, const QDate& fromMonday)
 {
@@ -25,13 +26,7 @@ DayEdits weekCopyEdits(const Plan& plan, const QDate& toMonday, const QDate& fro
             copy.strSubject = source->strSubject;
             copy.strContent = source->strContent;
         } else {
-            const RivoWeekTotal& week = *plan.objWeekTimetable;
-            for (const RivoDayTime* d = week.objFirstDay; d; d = d->objNextDay.get()) {
-                if (d->intWeekName == i + 1)
-                    copy.strSubject = d->strSubject;
-                if (d == week.objLastDay)
-                    break;
-            }
+            copy.strSubject = timetableSubjects(plan, from);
         }
         edits.push_back({to, std::move(copy)});
     }

@@ -44,6 +44,8 @@ QString offReason(const Plan& plan, const QHash<QDate, QString>& restDayNames, c
     return QStringLiteral("休業日");
 }
 
+} // namespace
+
 QString timetableSubjects(const Plan& plan, const QDate& date)
 {
     const RivoWeekTotal& week = *plan.objWeekTimetable;
@@ -55,8 +57,6 @@ QString timetableSubjects(const Plan& plan, const QDate& date)
     }
     return {};
 }
-
-} // namespace
 
 int lessonBookWeekNumber(const Plan& plan, const QDate& date)
 {

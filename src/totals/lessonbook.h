@@ -49,3 +49,6 @@ LessonBookWeek lessonBookWeek(const Plan& plan, const QDate& date);
 // The number of the week holding `date`: weeks counted Monday to Saturday from the week that holds
 // the plan's first school day; 0 before it.
 int lessonBookWeekNumber(const Plan& plan, const QDate& date);
+
+// The weekly timetable's subjects of the weekday of `date` (Monday to Saturday); empty for a Sunday.
+QString timetableSubjects(const Plan& plan, const QDate& date);

@@ -55,10 +55,10 @@ TEST_F(MainWindowTest, AContentIsTypedByKeyboardAloneAndKeptAsAPlannedDay)
     auto* content = child<QLineEdit>(u"txtContent"_s);
     EXPECT_FALSE(content->isEnabled()) << "no period picked yet";
 
-    // Tab on a period reaches the content box, named for that period.
+    // F2 on a period picks it and takes the keyboard to the content box, named for that period.
     QToolButton* wednesday1 = period(2, 1);
     wednesday1->setFocus();
-    QTest::keyClick(wednesday1, Qt::Key_Tab);
+    QTest::keyClick(wednesday1, Qt::Key_F2);
     ASSERT_EQ(QApplication::focusWidget(), content);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(content)->text(QAccessible::Name),
               u"10/17(水) 1時限 国語 内容"_s);
@@ -75,12 +75,17 @@ TEST_F(MainWindowTest, AContentIsTypedByKeyboardAloneAndKeptAsAPlannedDay)
     EXPECT_EQ(child<QLabel>(u"lblDayKind_2"_s)->text(), u"計画"_s);
     EXPECT_EQ(computeTally(plan(), QDate(2001, 10, 17)).week.actual.SouJisuu, 0);
 
-    // Tab goes on to the next period, Shift+Tab from the box back to the picked one.
+    // Tab goes on to the next period, which walks the week as ever; Shift+Tab back to the picked
+    // period, and Tab on it reaches the box again; Shift+Tab from the box is the picked period.
     QTest::keyClick(content, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), period(2, 2));
     QTest::keyClick(period(2, 2), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), period(2, 3));
+    period(2, 1)->setFocus();
+    QTest::keyClick(period(2, 1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), content);
     QTest::keyClick(content, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), period(2, 2));
+    EXPECT_EQ(QApplication::focusWidget(), period(2, 1));
 
     // Registered, the day counts and keeps its content; withdrawn, it is a planned day again.
     command(2)->setFocus();

@@ -82,14 +82,10 @@ Json hoursJson(const LessonBookWeek& week)
 int runWeekPlan(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 1, {u"--date"_s, u"--encoding"_s}, {u"--json"_s, u"--csv"_s});
-    if (args.has(u"--json"_s) && args.has(u"--csv"_s))
-        throw UsageError(u"--json と --csv は一緒に指定できません。"_s);
-    if (args.value(u"--encoding"_s) && !args.has(u"--csv"_s))
-        throw UsageError(u"--encoding は --csv と一緒に指定してください。"_s);
+    const CsvEncoding encoding = jsonOrCsvArguments(args);
     const std::optional<QString> dateText = args.value(u"--date"_s);
     if (!dateText)
         throw UsageError(u"--date YYYY-MM-DD で週を指定してください。"_s);
-    const CsvEncoding encoding = csvEncodingArgument(args.value(u"--encoding"_s));
     const Plan plan = openPlan(args.positional[0]);
     const LessonBookWeek week = lessonBookWeek(plan, schoolYearDateArgument(plan, *dateText));
 

@@ -313,20 +313,34 @@ void frmMain::subDispHoliday()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // A period that gets the focus, or is pressed with the right button, is the one the content box
-    // speaks of; Tab on it goes to the content box, and from there on to the next period.
+    // A period is picked for the content box by F2 or the right button (a left click and Enter stamp
+    // it), which takes the keyboard to the box; Tab on the picked period goes to the box again, and
+    // from the box on to the next period. Tab on any other period walks the week as ever.
     if (auto* period = qobject_cast<PeriodButton*>(watched)) {
-        if (event->type() == QEvent::FocusIn ||
-            (event->type() == QEvent::MouseButtonPress &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)) {
+        const auto pickThis = [&] {
             for (int r = 0; r < kWeekRows; ++r)
                 for (int j = 0; j < kPeriodCount; ++j)
                     if ((*m_rows[std::size_t(r)].periods)[std::size_t(j)] == period)
                         pickPeriod(r, j);
+            if (txtContent->isEnabled())
+                txtContent->setFocus(Qt::OtherFocusReason);
+        };
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            pickThis();
+            return true;
         }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && txtContent->isEnabled()) {
+            if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+                pickThis();
+                return true;
+            }
+            const bool picked =
+                m_pickedRow >= 0 &&
+                period == (*m_rows[std::size_t(m_pickedRow)].periods)[std::size_t(m_pickedPeriod)];
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && picked &&
+                txtContent->isEnabled()) {
                 txtContent->setFocus(Qt::TabFocusReason);
                 return true;
             }

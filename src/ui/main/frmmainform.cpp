@@ -486,7 +486,7 @@ void frmMain::buildPlanBook()
         twipsRect(kPaletteLeft, kBookTop, kBookLabelWidth, kBookBoxHeight),
         twipsRect(kPeriodLeft, kBookTop, kBookRight - kPeriodLeft - kCopyWeekWidth - 75, kBookBoxHeight));
     txtContent->setPlaceholderText(
-        u"時限を選んで（Tabキーか右クリック）単元とねらいを入力し、Enterで記録します"_s);
+        u"時限を選んで（F2キーか右クリック）単元とねらいを入力し、Enterで記録します"_s);
     txtContent->setEnabled(false);
     txtContent->installEventFilter(this); // Tab goes on to the next period, Shift+Tab back to the picked one
     connect(txtContent, &QLineEdit::returnPressed, this, &frmMain::txtContent_Return);
