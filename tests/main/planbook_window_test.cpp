@@ -202,3 +202,62 @@ TEST_F(MainWindowTest, ThePlanBookCsvIsReadFromTheFileMenuInOneStep)
     EXPECT_EQ(child<QLabel>(u"lblDayKind_3"_s)->text(), u"計画"_s);
     EXPECT_EQ(period(3, 2)->toolTip(), u"白いぼうし③"_s);
 }
+
+// After the lesson a teacher writes down what was done: a registered day's periods are locked, yet
+// the right button or F2 on its 取消 button picks one, and Up and Down walk the week from the box.
+// The day stays registered and counts as before.
+TEST_F(MainWindowTest, ARegisteredDaysContentIsWrittenAfterTheLesson)
+{
+    state = timetablePlan(2001);
+    addDay(state, kMonday, kTimetable[0]);
+    open();
+    pick(kMonday);
+    activate(window.get());
+    auto* content = child<QLineEdit>(u"txtContent"_s);
+    const auto nameOfBox = [&] {
+        return QAccessible::queryAccessibleInterface(content)->text(QAccessible::Name);
+    };
+    const Units before = computeTally(plan(), kMonday).week.actual.SouJisuu;
+    ASSERT_GT(before, 0);
+    ASSERT_FALSE(period(0, 1)->isEnabled()) << "a registered day is locked";
+
+    // F2 on 取消 picks the day's first period; Up there stays, as the week begins with it.
+    command(0)->setFocus();
+    QTest::keyClick(command(0), Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), content);
+    const QString first = nameOfBox();
+    EXPECT_TRUE(first.startsWith(u"10/15(月) "_s)) << first.toStdString();
+    QTest::keyClick(content, Qt::Key_Up);
+    EXPECT_EQ(nameOfBox(), first);
+
+    // Down to the next period, typed, and Down again: stored as it is left.
+    QTest::keyClick(content, Qt::Key_Down);
+    const QString second = nameOfBox();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second.startsWith(u"10/15(月) "_s)) << second.toStdString();
+    type(content, u"ごんぎつね④ 兵十の気持ち"_s);
+    QTest::keyClick(content, Qt::Key_Down);
+    const RivoDayTime* monday = recordOf(plan(), kMonday);
+    ASSERT_TRUE(monday);
+    EXPECT_FALSE(monday->boolNowPlanning) << "still registered";
+    EXPECT_EQ(monday->strSubject, kTimetable[0]);
+    EXPECT_EQ(std::count_if(monday->strContent.begin(), monday->strContent.end(),
+                            [](const QString& c) { return c == u"ごんぎつね④ 兵十の気持ち"_s; }),
+              1);
+    EXPECT_EQ(computeTally(plan(), kMonday).week.actual.SouJisuu, before);
+    EXPECT_EQ(child<QLabel>(u"lblDayKind_0"_s)->text(), u"登録済"_s);
+
+    // Up goes back to it and shows what was stored; walking on without a change stores nothing.
+    const std::uint64_t revision = document.revision();
+    QTest::keyClick(content, Qt::Key_Up);
+    EXPECT_EQ(nameOfBox(), second);
+    EXPECT_EQ(content->text(), u"ごんぎつね④ 兵十の気持ち"_s);
+    QTest::keyClick(content, Qt::Key_Down);
+    QTest::keyClick(content, Qt::Key_Down);
+    EXPECT_EQ(document.revision(), revision);
+
+    // The right button on a locked period picks that one.
+    QTest::mouseClick(period(0, 3), Qt::RightButton, {}, period(0, 3)->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), content);
+    EXPECT_TRUE(nameOfBox().startsWith(u"10/15(月) 3時限 "_s)) << nameOfBox().toStdString();
+}

@@ -317,14 +317,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     // it), which takes the keyboard to the box; Tab on the picked period goes to the box again, and
     // from the box on to the next period. Tab on any other period walks the week as ever.
     if (auto* period = qobject_cast<PeriodButton*>(watched)) {
-        const auto pickThis = [&] {
-            for (int r = 0; r < kWeekRows; ++r)
-                for (int j = 0; j < kPeriodCount; ++j)
-                    if ((*m_rows[std::size_t(r)].periods)[std::size_t(j)] == period)
-                        pickPeriod(r, j);
-            if (txtContent->isEnabled())
-                txtContent->setFocus(Qt::OtherFocusReason);
-        };
+        const auto pickThis = [&] { pickButton(period); };
         if (event->type() == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
             pickThis();
@@ -346,8 +339,28 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    // F2 on a day's 登録/取消 button picks the day's first period: a registered day's periods are
+    // locked and take no keyboard, and Up and Down in the box go on from there.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        for (int r = 0; r < kWeekRows; ++r) {
+            if (watched != m_rows[std::size_t(r)].command)
+                continue;
+            for (int j = 0; j < kPeriodCount; ++j)
+                if ((*m_rows[std::size_t(r)].periods)[std::size_t(j)]->isVisibleTo(this)) {
+                    pickButton((*m_rows[std::size_t(r)].periods)[std::size_t(j)]);
+                    return true;
+                }
+        }
+    }
     if (watched == txtContent && event->type() == QEvent::KeyPress && m_pickedRow >= 0) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Up and Down walk the periods of the week, registered days too, whose locked buttons take no
+        // keyboard: so a teacher writes down what was done after the day without leaving the box.
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() == Qt::NoModifier) {
+            movePick(key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
         QWidget* picked = (*m_rows[std::size_t(m_pickedRow)].periods)[std::size_t(m_pickedPeriod)];
         if (key->key() == Qt::Key_Backtab ||
             (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier)) {
@@ -541,6 +554,39 @@ void frmMain::showPeriodContent(int r, int period)
     describePeriod(button);
 }
 
+void frmMain::pickButton(const QWidget* button)
+{
+    for (int r = 0; r < kWeekRows; ++r)
+        for (int j = 0; j < kPeriodCount; ++j)
+            if ((*m_rows[std::size_t(r)].periods)[std::size_t(j)] == button)
+                pickPeriod(r, j);
+    if (txtContent->isEnabled())
+        txtContent->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::movePick(int step)
+{
+    // The shown periods of the shown days, in reading order.
+    std::vector<std::pair<int, int>> periods;
+    for (int r = 0; r < kWeekRows; ++r) {
+        if (isZeroDate(dateRow[std::size_t(r)]) || !m_rows[std::size_t(r)].command->isVisibleTo(this))
+            continue;
+        for (int j = 0; j < kPeriodCount; ++j)
+            if ((*m_rows[std::size_t(r)].periods)[std::size_t(j)]->isVisibleTo(this))
+                periods.emplace_back(r, j);
+    }
+    const auto at = std::find(periods.begin(), periods.end(), std::pair{m_pickedRow, m_pickedPeriod});
+    if (at == periods.end())
+        return;
+    const auto index = std::size_t(at - periods.begin());
+    if ((step < 0 && index == 0) || (step > 0 && index + 1 == periods.size()))
+        return; // the week ends here
+    if (txtContent->text() != m_rowContents[std::size_t(m_pickedRow)][std::size_t(m_pickedPeriod)])
+        runUserCommand(m_services.dialogs, this, [this] { storePickedContent(); });
+    const auto& [row, period] = periods[step < 0 ? index - 1 : index + 1];
+    pickPeriod(row, period);
+}
+
 void frmMain::pickPeriod(int r, int period)
 {
     m_pickedRow = r;
@@ -564,29 +610,31 @@ void frmMain::pickPeriod(int r, int period)
 
 void frmMain::txtContent_Return()
 {
-    runUserCommand(m_services.dialogs, this, [this] {
-        const int r = m_pickedRow;
-        if (r < 0)
-            return;
-        const QDate date = dateRow[std::size_t(r)];
-        std::array<QString, kPeriodCount> contents = m_rowContents[std::size_t(r)];
-        contents[std::size_t(m_pickedPeriod)] = oneLineEvent(txtContent->text()).trimmed();
-        if (m_rowKinds[std::size_t(r)] == DayKind::Registered) {
-            m_document.storeDayContents(date, contents);
-        } else {
-            // The day as the row shows it now becomes a planned one: its subjects, contents and event.
-            const QString subjects =
-                subjectStringFromCaptions(plan().catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]);
-            m_rowSubjects[std::size_t(r)] = subjects;
-            m_document.planDay(date, subjects, contents,
-                               oneLineEvent(m_rows[std::size_t(r)].event->currentText()));
-        }
-        showRowPlan(
-            r, m_rowKinds[std::size_t(r)] == DayKind::Registered ? DayKind::Registered : DayKind::Planned,
-            contents);
-        nameRow(r);
-        txtContent->setText(contents[std::size_t(m_pickedPeriod)]);
-    });
+    runUserCommand(m_services.dialogs, this, [this] { storePickedContent(); });
+}
+
+void frmMain::storePickedContent()
+{
+    const int r = m_pickedRow;
+    if (r < 0)
+        return;
+    const QDate date = dateRow[std::size_t(r)];
+    std::array<QString, kPeriodCount> contents = m_rowContents[std::size_t(r)];
+    contents[std::size_t(m_pickedPeriod)] = oneLineEvent(txtContent->text()).trimmed();
+    if (m_rowKinds[std::size_t(r)] == DayKind::Registered) {
+        m_document.storeDayContents(date, contents);
+    } else {
+        // The day as the row shows it now becomes a planned one: its subjects, contents and event.
+        const QString subjects =
+            subjectStringFromCaptions(plan().catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]);
+        m_rowSubjects[std::size_t(r)] = subjects;
+        m_document.planDay(date, subjects, contents,
+                           oneLineEvent(m_rows[std::size_t(r)].event->currentText()));
+    }
+    showRowPlan(r, m_rowKinds[std::size_t(r)] == DayKind::Registered ? DayKind::Registered : DayKind::Planned,
+                contents);
+    nameRow(r);
+    txtContent->setText(contents[std::size_t(m_pickedPeriod)]);
 }
 
 void frmMain::showWeekNotes()

@@ -176,6 +176,13 @@ private:
     void showPeriodContent(int r, int period);
     // The period whose content the content box shows and stores; none with row -1.
     void pickPeriod(int r, int period);
+    // Picks a period's button for the content box and takes the keyboard there.
+    void pickButton(const QWidget* button);
+    // Moves the content box to the shown period before (-1) or after (+1) the picked one, in reading
+    // order over every shown day, registered ones too; stores what was typed for the one it leaves.
+    void movePick(int step);
+    // Stores the content box's text for the picked period.
+    void storePickedContent();
     void showWeekNotes();
 
     const Plan& plan() const;

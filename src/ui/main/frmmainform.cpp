@@ -265,6 +265,12 @@ void frmMain::buildSubjectArea()
     fraSubject->setGeometry(band.x(), fraCalenderMain->geometry().bottom() + 1 + twipsToPixels(kMargin),
                             band.width(), band.height());
     connect(fraSubject, &SubjectFrame::clicked, this, &frmMain::fraSubject_Click);
+    // A registered day's periods are locked; the right button still picks one for its content.
+    connect(fraSubject, &SubjectFrame::lockedControlPressed, this,
+            [this](QWidget* control, Qt::MouseButton button) {
+                if (button == Qt::RightButton && qobject_cast<PeriodButton*>(control))
+                    pickButton(control);
+            });
 
     buildPalette();
 
@@ -461,6 +467,7 @@ void frmMain::buildWeekRows()
         command->setGeometry(twipsRect(kCommandLeft, top, kCellSize, kCellSize));
         command->setAutoDefault(true); // Enter presses it, as on the wizard's pages
         connect(command, &QPushButton::clicked, this, commandSlots[std::size_t(r)]);
+        command->installEventFilter(this); // F2 picks the day's first period for the content box
         *commands[std::size_t(r)] = command;
         row.command = command;
     }

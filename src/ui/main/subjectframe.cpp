@@ -21,7 +21,10 @@ bool SubjectFrame::isEmptyArea(const QPoint& pos) const
 
 void SubjectFrame::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton && isEmptyArea(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    m_pressed = event->button() == Qt::LeftButton && isEmptyArea(pos);
+    if (QWidget* control = childAt(pos); control && !control->isEnabled())
+        Q_EMIT lockedControlPressed(control, event->button());
     QFrame::mousePressEvent(event);
 }
 

@@ -22,6 +22,8 @@ public:
 Q_SIGNALS:
     // A press and release of the left button on the frame itself, outside every control on it.
     void clicked();
+    // A press on a control that is locked (disabled), which Qt hands to the frame instead.
+    void lockedControlPressed(QWidget* control, Qt::MouseButton button);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
