@@ -167,6 +167,23 @@ TEST(MainPlacement, OnlyReachablePlacementsAreKept)
     }
 }
 
+// On a laptop of 1366 × 768 the form with the plan book (712 pixels from 67 down) would pass the
+// screen's bottom; it is shortened to end there, frame included, and scrolls. What fits stays.
+TEST(MainPlacement, ATallWindowIsShortenedToItsScreen)
+{
+    const QRect laptop(0, 0, 1366, 728); // 768 less a task bar of 40
+    const WindowPlacement tall{1000, 1000, 10725, 10680};
+    const WindowPlacement fitted = fittedToScreen(tall, laptop, 30);
+    EXPECT_EQ(placementPixels(fitted), QRect(67, 67, 715, 728 - 67 - 30));
+    // The form of a plan before the plan book (657 pixels) fits the same screen without a frame.
+    const WindowPlacement plain{1000, 1000, 10725, 9855};
+    EXPECT_EQ(placementPixels(fittedToScreen(plain, laptop, 0)), QRect(67, 67, 715, 657));
+    // A large screen, a window starting on another screen, and a screen too small to be worth it.
+    EXPECT_EQ(placementPixels(fittedToScreen(tall, QRect(0, 0, 1920, 1040), 30)), QRect(67, 67, 715, 712));
+    EXPECT_EQ(placementPixels(fittedToScreen(tall, QRect(1366, 0, 1920, 1040), 30)), QRect(67, 67, 715, 712));
+    EXPECT_EQ(placementPixels(fittedToScreen(tall, QRect(0, 0, 800, 250), 0)), QRect(67, 67, 715, 712));
+}
+
 TEST(MainPlacement, TwipsAndPixels)
 {
     EXPECT_EQ(placementPixels({1000, 1500, 10725, 9855}), QRect(67, 100, 715, 657));

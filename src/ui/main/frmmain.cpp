@@ -81,6 +81,9 @@ void frmMain::applyPlacement(bool forceWidth)
     WindowPlacement placement = reachablePlacement(m_services.placement.load(), screens);
     if (forceWidth)
         placement.width = kFormWidth;
+    if (const QScreen* screen = QGuiApplication::screenAt(placementPixels(placement).topLeft()))
+        placement =
+            fittedToScreen(placement, screen->availableGeometry(), frameGeometry().height() - height());
     const QRect pixels = placementPixels(placement);
     move(pixels.topLeft());
     resize(pixels.size());

@@ -44,3 +44,17 @@ WindowPlacement reachablePlacement(const WindowPlacement& saved, const QList<QRe
     }
     return {};
 }
+
+WindowPlacement fittedToScreen(const WindowPlacement& placement, const QRect& screen, int frameHeight)
+{
+    constexpr int kLowest = 200; // pixels: a window still worth scrolling
+    const QRect window = placementPixels(placement);
+    if (!screen.contains(window.topLeft()))
+        return placement;
+    const int room = screen.bottom() + 1 - window.top() - frameHeight;
+    if (window.height() <= room || room < kLowest)
+        return placement;
+    WindowPlacement fitted = placement;
+    fitted.height = pixelsToTwips(room);
+    return fitted;
+}

@@ -14,3 +14,8 @@ WindowPlacement placementTwips(const QRect& pixels);
 // the screens (their available areas, in pixels); the defaults otherwise, for instance when the
 // placement was saved on a monitor that is gone.
 WindowPlacement reachablePlacement(const WindowPlacement& saved, const QList<QRect>& screens);
+
+// The placement shortened, when its bottom would pass the bottom of the screen it starts on (its
+// available area, in pixels) by the frame's extra height, so that no part of the window hides
+// under the task bar of a small screen; the window scrolls what no longer shows. Otherwise as it is.
+WindowPlacement fittedToScreen(const WindowPlacement& placement, const QRect& screen, int frameHeight);
