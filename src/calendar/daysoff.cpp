@@ -22,6 +22,7 @@ bool removeDayOff(Plan& plan, const QDate& date)
     for (int i = kFixedHolidayCount; i < count; ++i) {
         if (dayNumber(plan.dateHoliday[static_cast<std::size_t>(i)]) != day)
             continue;
+        plan.dayOffNames.remove(plan.dateHoliday[static_cast<std::size_t>(i)]);
         for (int j = i; j + 1 < count; ++j)
             plan.dateHoliday[static_cast<std::size_t>(j)] = plan.dateHoliday[static_cast<std::size_t>(j + 1)];
         // The freed slot goes back to the unused look the plan file writes.

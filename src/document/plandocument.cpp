@@ -87,6 +87,11 @@ void PlanDocument::restore(Plan plan, const QString& fileName)
     Q_EMIT replaced();
 }
 
+void PlanDocument::startFrom(Plan plan)
+{
+    restore(std::move(plan), QString());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The wizard's pages
 
@@ -180,4 +185,20 @@ DayEdits PlanDocument::cancelDay(const QDate& date)
         return {};
     record->boolNowPlanning = true;
     return editDays({{date, std::move(record)}});
+}
+
+DayEdits PlanDocument::planDay(const QDate& date, const QString& subjects, const QString& comment)
+{
+    return editDays({{date, DayRecord{date, subjects, comment, true}}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file menu
+
+void PlanDocument::importSchoolCalendar(const SchoolCalendarChanges& changes)
+{
+    if (!changes.errors.isEmpty())
+        return;
+    applySchoolCalendar(m_plan, changes);
+    changedBy(!changes.isEmpty());
 }

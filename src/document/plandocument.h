@@ -8,6 +8,7 @@
 #include "calendar/nationalholidays.h"
 #include "core/dayedits.h"
 #include "core/plan.h"
+#include "document/schoolcalendar.h"
 #include "planfile/planfile.h"
 
 #include <QByteArray>
@@ -45,6 +46,8 @@ public:
     void letGo();
     // A copy of unsaved work taken back: the plan as the copy holds it, under its own file name.
     void restore(Plan plan, const QString& fileName);
+    // A new plan made from another (a new school year from last year's): no file yet, unsaved.
+    void startFrom(Plan plan);
 
     // The class page: the school year (a new one takes the old year's days with it), grade, class
     // and teacher.
@@ -68,6 +71,14 @@ public:
     // stays and counts nowhere); each returns the edits that take it back.
     DayEdits registerDay(const QDate& date, const QString& subjects, const QString& comment);
     DayEdits cancelDay(const QDate& date);
+    // A day written down ahead (an event on a school day not registered yet): its record with the
+    // subjects and event given, counting nowhere until it is registered. Returns the edits that take
+    // it back.
+    DayEdits planDay(const QDate& date, const QString& subjects, const QString& comment);
+
+    // The school's calendar imported: its days off added with their names and its days set, as one
+    // step. Changes nothing for changes that hold errors.
+    void importSchoolCalendar(const SchoolCalendarChanges& changes);
 
 Q_SIGNALS:
     // The plan changed; revision() has moved.

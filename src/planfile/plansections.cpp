@@ -4,6 +4,7 @@
 #include "core/mirteerror.h"
 #include "planfile/planformat.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +97,62 @@ void applyLaterSubject(Plan& plan, const ExtensionSection& section, const QStrin
         (*terms[t])[F] = units[t + 1];
 }
 
+// Names of the days off picked on the calendar, one a line: "10/15 開校記念日". A plan that has none
+// has no such section, so every plan without names keeps its file as it was.
+bool noYearNeedsNames(const Plan&)
+{
+    return false;
+}
+
+bool hasDayOffNames(const Plan& s)
+{
+    return !s.dayOffNames.isEmpty();
+}
+
+QStringList dayOffNameValues(const Plan& s)
+{
+    QStringList values;
+    for (auto it = s.dayOffNames.cbegin(); it != s.dayOffNames.cend(); ++it)
+        values.append(u"%1/%2 %3"_s.arg(it.key().month()).arg(it.key().day()).arg(it.value()));
+    return values;
+}
+
+bool isPickedDayOff(const Plan& s, const QDate& date)
+{
+    const int count = std::min<int>(s.intHolidayCount, kMaxHolidayCount);
+    for (int i = kFixedHolidayCount; i < count; ++i)
+        if (s.dateHoliday[static_cast<std::size_t>(i)] == date)
+            return true;
+    return false;
+}
+
+void applyDayOffNames(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    static const QRegularExpression form(u"^(\\d{1,2})/(\\d{1,2}) (.+)$"_s);
+    for (qsizetype k = 0; k < section.values.size(); ++k) {
+        const int line = section.firstLine + static_cast<int>(k);
+        const QRegularExpressionMatch match = form.match(section.values[k]);
+        if (!match.hasMatch())
+            throw PlanFileError(
+                fileName, line,
+                u"休業日の名前は「月/日 名前」の形です（「%1」）。"_s.arg(section.values[k].left(20)));
+        const int month = match.captured(1).toInt();
+        const QDate date(month <= 3 ? plan.intYear + 1 : plan.intYear, month, match.captured(2).toInt());
+        if (!isPickedDayOff(plan, date))
+            throw PlanFileError(fileName, line,
+                                u"%1/%2 はカレンダーで選んだ休業日ではありません。"_s.arg(match.captured(1),
+                                                                                          match.captured(2)));
+        const QString name = match.captured(3);
+        if (name.size() > kMaxEventLength)
+            throw PlanFileError(fileName, line,
+                                u"休業日の名前が長すぎます（%1文字。%2文字までです）。"_s.arg(name.size())
+                                    .arg(kMaxEventLength));
+        if (plan.dayOffNames.contains(date))
+            throw PlanFileError(fileName, line, u"%1/%2 の名前が二度あります。"_s.arg(month).arg(date.day()));
+        plan.dayOffNames.insert(date, name);
+    }
+}
+
 const std::vector<SectionKind>& sectionKinds()
 {
     static const std::vector<SectionKind> kinds = {
@@ -105,6 +162,8 @@ const std::vector<SectionKind>& sectionKinds()
         {u"gaikokugokatsudou", u"外国語活動の時数", laterSubjectOfYear<Field::gaikokugokatsudou>,
          laterSubjectNeeded<Field::gaikokugokatsudou>, laterSubjectValues<Field::gaikokugokatsudou>,
          applyLaterSubject<Field::gaikokugokatsudou>},
+        {u"kyuugyoubi", u"休業日の名前", noYearNeedsNames, hasDayOffNames, dayOffNameValues,
+         applyDayOffNames},
     };
     return kinds;
 }
@@ -121,9 +180,15 @@ const SectionKind* kindOf(QStringView name)
 
 std::vector<ExtensionSection> planSections(const Plan& plan)
 {
+    // An extension written at all holds every section of the plan's year, so that a section cut out
+    // of a file is found missing (checkPlanSections); a plan with names of days off only thus carries
+    // its later subjects' hours as zeros.
+    const std::vector<SectionKind>& kinds = sectionKinds();
+    const bool extended =
+        std::any_of(kinds.begin(), kinds.end(), [&](const SectionKind& k) { return k.needed(plan); });
     std::vector<ExtensionSection> sections;
-    for (const SectionKind& kind : sectionKinds())
-        if (kind.needed(plan))
+    for (const SectionKind& kind : kinds)
+        if (kind.needed(plan) || (extended && kind.ofYear(plan)))
             sections.push_back({QString::fromUtf16(kind.name), kind.values(plan), 0});
     return sections;
 }

@@ -11,6 +11,9 @@ int runSchoolDays(const QStringList& arguments, CliContext& context);
 int runHolidays(const QStringList& arguments, CliContext& context);
 int runRestDays(const QStringList& arguments, CliContext& context);
 int runResave(const QStringList& arguments, CliContext& context);
+int runRollover(const QStringList& arguments, CliContext& context);
+int runCalendarImport(const QStringList& arguments, CliContext& context);
+int runICalendar(const QStringList& arguments, CliContext& context);
 // Need a QGuiApplication: main() creates one for print, and for summary when it writes a PDF.
 int runPrint(const QStringList& arguments, CliContext& context);
 int runSummary(const QStringList& arguments, CliContext& context);
