@@ -96,11 +96,11 @@ public:
         for (const CsvRecord& record : m_table.records)
             if (std::optional<Row> row = readRow(record, date, kind, text, period))
                 rows.push_back(*row);
-        checkRepeats(rows);
-        if (!m_errors.empty())
-            return finished();
-        planDaysOff(rows);
-        planDays(rows);
+        // Every row is checked against the plan too, so one reading names every error; a repeated
+        // row is named once, as a repeat.
+        const std::vector<Row> once = withoutRepeats(rows);
+        planDaysOff(once);
+        planDays(once);
         return finished();
     }
 
@@ -199,14 +199,17 @@ private:
     }
 
     // One row of a kind a date; an event and a shortened day of one date would both set its event.
-    void checkRepeats(const std::vector<Row>& rows)
+    std::vector<Row> withoutRepeats(const std::vector<Row>& rows)
     {
+        std::vector<Row> once;
         std::map<std::pair<QDate, int>, int> seen;
         for (const Row& row : rows) {
             const int kindKey = row.kind == Kind::DayOff ? 0 : 1;
             const auto [it, inserted] = seen.emplace(std::make_pair(row.date, kindKey), row.line);
-            if (inserted)
+            if (inserted) {
+                once.push_back(row);
                 continue;
+            }
             const Row& earlier =
                 *std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.line == it->second; });
             if (earlier.kind == row.kind)
@@ -221,6 +224,7 @@ private:
                         .arg(it->second)
                         .arg(kindName(earlier.kind)));
         }
+        return once;
     }
 
     void planDaysOff(const std::vector<Row>& rows)

@@ -110,6 +110,9 @@ TEST(SchoolCalendar, ErrorsNameTheirLinesAndChangeNothing)
         {u"2026/10/2,休み,,\r\n"_s, {u"2行目: 区分「休み」"_s}},
         {u"2026/10/2,短縮,,\r\n"_s, {u"2行目: 短縮の日の時限"_s}},
         {u"10月2日,行事,運動会,\r\n"_s, {u"2行目: 日付「10月2日」"_s}},
+        // A row the plan cannot take is named beside rows that are wrong in themselves.
+        {u"2026/8/3,行事,水泳教室,\r\n2027/4/2,行事,入学式,\r\n"_s,
+         {u"2行目: 8月3日（月）は休みの日"_s, u"3行目: 2027年4月2日"_s}},
         {u"2026/10/2,行事,,\r\n2026/10/5,行事,遠足,1\r\n2026/10/6,行事,\"二行の\n行事\",\r\n"_s,
          {u"2行目: 行事の内容がありません"_s, u"3行目: 時限は短縮の行にだけ"_s, u"4行目: 内容に改行"_s}},
     };

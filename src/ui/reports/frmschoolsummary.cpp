@@ -149,7 +149,8 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     // Keyboard order follows the page: pick files, choose the date and year, read, save or print.
     setTabOrder(cmdSummaryAddFiles, cmdSummaryAddFolder);
     setTabOrder(cmdSummaryAddFolder, cmdSummaryClear);
-    setTabOrder(cmdSummaryClear, chkSummaryUntil);
+    setTabOrder(cmdSummaryClear, cmdSummaryImportCalendar);
+    setTabOrder(cmdSummaryImportCalendar, chkSummaryUntil);
     setTabOrder(chkSummaryUntil, dtpSummaryUntil);
     setTabOrder(dtpSummaryUntil, cboSummaryYear);
     setTabOrder(cboSummaryYear, gridSummary);
