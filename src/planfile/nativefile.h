@@ -32,5 +32,29 @@ struct NativeOpen {
 };
 NativeOpen openForReading(QFile& file, const QByteArray& nativeName);
 
+// The kinds of failure a teacher is told apart; each system sorts its own causes into them.
+enum class FileTrouble {
+    DiskFull,
+    Denied,
+    ReadOnly,
+    NotFound,
+    FolderMissing,
+    IsFolder,
+    NameTooLong,
+    LinkLoop,
+    BadName,
+    DiskFault,
+    DeviceGone,
+    Busy,
+    TooManyOpen,
+    NoMemory,
+    Network,
+    TooLarge,
+    None,    // the call left no cause
+    Unknown, // a cause of no kind above
+};
+// The kind of a cause lastFileError gave (one source file per system).
+FileTrouble fileTroubleOf(int error);
+
 // Why a file operation failed, for a cause lastFileError gave; 0 (none left) reads "原因はわかりません".
 QString fileErrorReason(int error);

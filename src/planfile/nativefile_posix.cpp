@@ -7,8 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace Qt::StringLiterals;
-
 void clearFileError()
 {
     errno = 0;
@@ -58,30 +56,30 @@ NativeOpen openForReading(QFile& file, const QByteArray& nativeName)
     return {kind == NativeOpen::Kind::File ? NativeOpen::Kind::Failed : kind, 0};
 }
 
-QString fileErrorReason(int error)
+FileTrouble fileTroubleOf(int error)
 {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return u"ディスクの空きが足りません"_s;
+    case EFBIG: return FileTrouble::DiskFull;
     case EACCES:
-    case EPERM: return u"権限がありません"_s;
-    case EROFS: return u"読み取り専用の場所です"_s;
-    case ENOENT: return u"ファイルが見つかりません"_s;
-    case ENOTDIR: return u"途中のフォルダーが見つかりません"_s;
-    case EISDIR: return u"同じ名前のフォルダーがあります"_s;
-    case ENAMETOOLONG: return u"ファイル名が長すぎます"_s;
-    case ELOOP: return u"リンクが循環していて、ファイルにたどり着けません"_s;
-    case EINVAL: return u"ファイル名に使えない文字があるか、この場所では使えない操作です"_s;
-    case EIO: return u"ディスクの読み書きに失敗しました"_s;
+    case EPERM: return FileTrouble::Denied;
+    case EROFS: return FileTrouble::ReadOnly;
+    case ENOENT: return FileTrouble::NotFound;
+    case ENOTDIR: return FileTrouble::FolderMissing;
+    case EISDIR: return FileTrouble::IsFolder;
+    case ENAMETOOLONG: return FileTrouble::NameTooLong;
+    case ELOOP: return FileTrouble::LinkLoop;
+    case EINVAL: return FileTrouble::BadName;
+    case EIO: return FileTrouble::DiskFault;
     case ENXIO:
-    case ENODEV: return u"装置が見つかりません。USBメモリなどが外されていないか確かめてください"_s;
+    case ENODEV: return FileTrouble::DeviceGone;
     case EBUSY:
     case ETXTBSY:
-    case EAGAIN: return u"ファイルが使用中です"_s;
+    case EAGAIN: return FileTrouble::Busy;
     case EMFILE:
-    case ENFILE: return u"開いているファイルが多すぎます"_s;
-    case ENOMEM: return u"メモリが足りません"_s;
+    case ENFILE: return FileTrouble::TooManyOpen;
+    case ENOMEM: return FileTrouble::NoMemory;
     case ESTALE:
     case ENOTCONN:
     case ETIMEDOUT:
@@ -90,9 +88,9 @@ QString fileErrorReason(int error)
     case ENETDOWN:
     case ENETUNREACH:
     case ECONNABORTED:
-    case ECONNRESET: return u"ネットワーク上のフォルダーにつながりません"_s;
-    case EOVERFLOW: return u"ファイルが大きすぎます"_s;
-    case 0: return u"原因はわかりません"_s;
-    default: return u"原因はわかりません（エラー番号 %1）"_s.arg(error);
+    case ECONNRESET: return FileTrouble::Network;
+    case EOVERFLOW: return FileTrouble::TooLarge;
+    case 0: return FileTrouble::None;
+    default: return FileTrouble::Unknown;
     }
 }

@@ -9,8 +9,6 @@
 #include <string>
 #include <windows.h>
 
-using namespace Qt::StringLiterals;
-
 void clearFileError()
 {
     SetLastError(ERROR_SUCCESS);
@@ -73,39 +71,39 @@ NativeOpen openForReading(QFile& file, const QByteArray& nativeName)
     return {kind == NativeOpen::Kind::File ? NativeOpen::Kind::Failed : kind, 0};
 }
 
-QString fileErrorReason(int error)
+FileTrouble fileTroubleOf(int error)
 {
     switch (error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_FILE_TOO_LARGE: return u"ディスクの空きが足りません"_s;
+    case ERROR_FILE_TOO_LARGE: return FileTrouble::DiskFull;
     case ERROR_ACCESS_DENIED:
     case ERROR_PRIVILEGE_NOT_HELD:
-    case ERROR_NETWORK_ACCESS_DENIED: return u"権限がありません"_s;
-    case ERROR_WRITE_PROTECT: return u"読み取り専用の場所です"_s;
+    case ERROR_NETWORK_ACCESS_DENIED: return FileTrouble::Denied;
+    case ERROR_WRITE_PROTECT: return FileTrouble::ReadOnly;
     // Windows says "path not found" where a folder on the way is missing; Linux says "no such file".
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return u"ファイルが見つかりません"_s;
-    case ERROR_DIRECTORY: return u"途中のフォルダーが見つかりません"_s;
-    case ERROR_FILENAME_EXCED_RANGE: return u"ファイル名が長すぎます"_s;
-    case ERROR_CANT_RESOLVE_FILENAME: return u"リンクが循環していて、ファイルにたどり着けません"_s;
+    case ERROR_PATH_NOT_FOUND: return FileTrouble::NotFound;
+    case ERROR_DIRECTORY: return FileTrouble::FolderMissing;
+    case ERROR_FILENAME_EXCED_RANGE: return FileTrouble::NameTooLong;
+    case ERROR_CANT_RESOLVE_FILENAME: return FileTrouble::LinkLoop;
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
-    case ERROR_INVALID_PARAMETER: return u"ファイル名に使えない文字があるか、この場所では使えない操作です"_s;
+    case ERROR_INVALID_PARAMETER: return FileTrouble::BadName;
     case ERROR_READ_FAULT:
     case ERROR_WRITE_FAULT:
     case ERROR_CRC:
     case ERROR_SECTOR_NOT_FOUND:
     case ERROR_GEN_FAILURE:
-    case ERROR_IO_DEVICE: return u"ディスクの読み書きに失敗しました"_s;
+    case ERROR_IO_DEVICE: return FileTrouble::DiskFault;
     case ERROR_INVALID_DRIVE:
-    case ERROR_NOT_READY: return u"装置が見つかりません。USBメモリなどが外されていないか確かめてください"_s;
+    case ERROR_NOT_READY: return FileTrouble::DeviceGone;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_USER_MAPPED_FILE: return u"ファイルが使用中です"_s;
-    case ERROR_TOO_MANY_OPEN_FILES: return u"開いているファイルが多すぎます"_s;
+    case ERROR_USER_MAPPED_FILE: return FileTrouble::Busy;
+    case ERROR_TOO_MANY_OPEN_FILES: return FileTrouble::TooManyOpen;
     case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY: return u"メモリが足りません"_s;
+    case ERROR_OUTOFMEMORY: return FileTrouble::NoMemory;
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_NETNAME_DELETED:
@@ -114,8 +112,8 @@ QString fileErrorReason(int error)
     case ERROR_REM_NOT_LIST:
     case ERROR_NETWORK_UNREACHABLE:
     case ERROR_HOST_UNREACHABLE:
-    case ERROR_CONNECTION_ABORTED: return u"ネットワーク上のフォルダーにつながりません"_s;
-    case ERROR_SUCCESS: return u"原因はわかりません"_s;
-    default: return u"原因はわかりません（エラー番号 %1）"_s.arg(error);
+    case ERROR_CONNECTION_ABORTED: return FileTrouble::Network;
+    case ERROR_SUCCESS: return FileTrouble::None;
+    default: return FileTrouble::Unknown;
     }
 }

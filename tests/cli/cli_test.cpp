@@ -331,12 +331,18 @@ TEST_F(Cli, TallyDifferenceBeyondSixteenBitsIsNull)
     Plan s = tallyPlan();
     s.objYearPlan->terms()[1]->kokugo = -32768;
     calculate(*s.objYearPlan);
-    const CliRun r = cli({u"tally"_s, save(s, u"far.rv"_s), u"--date"_s, u"2001-10-15"_s, u"--json"_s});
+    const QString file = save(s, u"far.rv"_s);
+    const CliRun r = cli({u"tally"_s, file, u"--date"_s, u"2001-10-15"_s, u"--json"_s});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject diff = r.json()[u"term"_s][u"diff"_s].toObject();
     EXPECT_TRUE(diff.contains(u"kokugo"_s) && diff[u"kokugo"_s].isNull()) << r.out.toStdString();
     EXPECT_EQ(diff[u"sannsuu"_s].toInt(), 6);
     EXPECT_EQ(field(r.json()[u"year"_s][u"diff"_s], "kokugo"), 20 - (250 - 32768 + 150));
+
+    // As text, in the words the tally window and the sheets use.
+    const CliRun text = cli({u"tally"_s, file, u"--date"_s, u"2001-10-15"_s});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_EQ(text.out.count(u"桁あふれ"_s), 1) << text.out.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------

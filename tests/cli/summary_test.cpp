@@ -167,6 +167,34 @@ TEST_F(Summary, OrderErrorsAndExitStatusOverTwoSchoolYears)
     EXPECT_LT(t.indexOf(u"佐藤 一郎"_s), t.indexOf(u"田中"_s));
 }
 
+// The text table stays in columns for a terminal, where a full-width character takes two: a class
+// named in kana lines its figures up with a class named by a number.
+TEST_F(Summary, TextColumnsLineUpWithFullWidthClassNames)
+{
+    const QString kana = save(classPlan(2005, 2, u"ひまわり"_s, u"中村"_s), u"himawari.rv"_s);
+    const CliRun r = cli({u"summary"_s, fileB, kana});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const auto columnOf = [](const QString& line, const QString& text) {
+        // Display columns as a terminal counts them: CJK, kana and full-width forms take two.
+        int column = 0;
+        for (const QChar c : line.left(line.indexOf(text)))
+            column += c.unicode() >= 0x1100 ? 2 : 1;
+        return column;
+    };
+    const QStringList lines = r.out.split(u'\n');
+    const auto lineWith = [&](const QString& text) {
+        for (const QString& line : lines)
+            if (line.contains(text))
+                return line;
+        ADD_FAILURE() << text.toStdString() << " not in\n" << r.out.toStdString();
+        return QString();
+    };
+    // The teacher column starts in one place on the heading and both rows.
+    const int teacher = columnOf(lineWith(u"担任"_s), u"担任"_s);
+    EXPECT_EQ(columnOf(lineWith(u"鈴木"_s), u"鈴木"_s), teacher) << r.out.toStdString();
+    EXPECT_EQ(columnOf(lineWith(u"中村"_s), u"中村"_s), teacher) << r.out.toStdString();
+}
+
 TEST_F(Summary, FiguresCountedByHandAndCutOffAtTheDate)
 {
     struct Expect {

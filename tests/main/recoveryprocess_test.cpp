@@ -189,3 +189,26 @@ TEST_F(KilledProgram, NoLeavesThePlanAsOnDiskAndTheWorkAside)
     EXPECT_TRUE(copies(true)[0].endsWith(QStringLiteral("/kept/2002-10-17 0900 3-2.rv")));
     EXPECT_TRUE(registersTuesday(copies(true)[0]));
 }
+
+// A run stopped before it changed anything leaves only the lock of its copy; the next start clears
+// it, so that runs stopped dead do not fill the folder with locks over the years.
+TEST_F(KilledProgram, LocksOfStoppedRunsDoNotPileUp)
+{
+    const auto locks = [this] {
+        QStringList found;
+        QDirIterator it(home.filePath(QStringLiteral("data")), {QStringLiteral("*.lock")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        return found;
+    };
+    QStringList before;
+    for (int run = 0; run < 3; ++run) {
+        DrivenProgram program(home.path(), {plan});
+        ASSERT_EQ(program.await(QStringLiteral("text Command2")), QStringLiteral("text 登録"));
+        ASSERT_EQ(locks().size(), 1) << locks().join(u' ').toStdString(); // its own alone
+        EXPECT_FALSE(before.contains(locks()[0]));
+        before = locks();
+        program.killHard();
+    }
+}

@@ -231,3 +231,51 @@ TEST_F(MainWindowTest, SchoolDaysAreBoldOnEveryVisibleMonth)
     EXPECT_TRUE(calendar()->isDayBold(QDate(2002, 1, 8)));
     expectMarks();
 }
+
+// A teacher without a mouse walks the week with Tab row by row — each shown period, the event,
+// 登録 — and Shift+Tab walks back the same way, whichever rows showed a day first.
+TEST_F(MainWindowTest, TabWalksTheWeekRowByRowAndShiftTabWalksBack)
+{
+    state = timetablePlan(2001);
+    open();
+    pick(QDate(2001, 10, 10)); // Monday 8 October (Sports Day) and Saturday 13 are off
+    pick(QDate(2001, 10, 17)); // then a week where every row shows a day
+
+    QList<QWidget*> expected;
+    for (int r = 0; r < 6; ++r) {
+        for (int j = 0; j < kPeriodCount; ++j)
+            if (shown(period(r, j)))
+                expected << period(r, j);
+        expected << eventBox(r) << command(r);
+    }
+    ASSERT_GT(expected.size(), 6 * 3);
+    const auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        // An editable box hands its focus to its line, or the line to the box.
+        if (w && qobject_cast<QComboBox*>(w->parentWidget()))
+            return w->parentWidget();
+        return w;
+    };
+
+    QApplication::setActiveWindow(window.get());
+    expected.front()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), expected.front());
+    // Round the whole window once each way: the week in order, and back exactly the reverse.
+    QList<QWidget*> forward{focused()};
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (focused() == forward.front())
+            break;
+        forward << focused();
+    }
+    ASSERT_EQ(forward.mid(0, expected.size()), expected);
+    QList<QWidget*> backward{focused()};
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        if (focused() == backward.front())
+            break;
+        backward << focused();
+    }
+    std::reverse(backward.begin() + 1, backward.end());
+    EXPECT_EQ(backward, forward);
+}

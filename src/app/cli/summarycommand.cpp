@@ -68,12 +68,16 @@ void writeText(QTextStream& out, const SchoolSummary& summary)
             out << u'\n';
         first = false;
         out << u"%1　%2　%3学級\n"_s.arg(schoolYearName(table.schoolYear), until).arg(table.rows.size());
+        // A class may be named in kana ("ひまわり"), as wide as a teacher's name.
+        int classWidth = displayWidth(u"組"_s);
         int teacherWidth = displayWidth(u"担任"_s);
-        for (const SummaryRow& r : table.rows)
+        for (const SummaryRow& r : table.rows) {
+            classWidth = std::max(classWidth, displayWidth(r.figures.strClass));
             teacherWidth = std::max(teacherWidth, displayWidth(r.figures.teacher));
-        QString heading =
-            padRight(u"学年"_s, 5) + padRight(u"組"_s, 7) + padRight(u"担任"_s, teacherWidth + 1);
-        QString subHeading = QString(5 + 7 + teacherWidth + 1, u' ');
+        }
+        QString heading = padRight(u"学年"_s, 5) + padRight(u"組"_s, classWidth + 1) +
+                          padRight(u"担任"_s, teacherWidth + 1);
+        QString subHeading = QString(5 + classWidth + 1 + teacherWidth + 1, u' ');
         for (Field f : table.fields) {
             heading += padLeft(fieldLabel(f), 3 * kCell);
             subHeading += padLeft(u"計画"_s, kCell) + padLeft(u"実績"_s, kCell) + padLeft(u"増減"_s, kCell);
@@ -81,7 +85,7 @@ void writeText(QTextStream& out, const SchoolSummary& summary)
         out << heading << u'\n' << subHeading << u'\n';
         for (const SummaryRow& r : table.rows) {
             const ClassYear& c = r.figures;
-            QString line = padRight(QString::number(c.grade), 5) + padRight(c.strClass, 7) +
+            QString line = padRight(QString::number(c.grade), 5) + padRight(c.strClass, classWidth + 1) +
                            padRight(c.teacher, teacherWidth + 1);
             for (Field f : table.fields)
                 line += padLeft(UnitsToText(c.year.plan[f]), kCell) +

@@ -33,12 +33,6 @@ Json blockJson(Json block, const TallyBlock& b, const Catalogue& catalogue)
     return block;
 }
 
-QString diffText(const TallyBlock& b, Field f)
-{
-    const auto d = b.difference(f);
-    return d ? UnitsToText(*d) : u"範囲外"_s;
-}
-
 } // namespace
 
 int runTally(const QStringList& arguments, CliContext& context)
@@ -95,7 +89,7 @@ int runTally(const QStringList& arguments, CliContext& context)
     for (Field f : catalogue.tallyOrder) {
         QStringList cells;
         for (const TallyBlock* b : {&tally.week, &tally.termBlock, &tally.year})
-            cells << UnitsToText(b->plan[f]) << UnitsToText(b->actual[f]) << diffText(*b, f);
+            cells << UnitsToText(b->plan[f]) << UnitsToText(b->actual[f]) << differenceText(*b, f);
         context.out << tableLine(tallyLabel(f), cells, kLabelWidth, kCellWidth) << u'\n';
     }
     return kExitOk;

@@ -181,6 +181,7 @@ void frmMain::fillRow(int r, const WeekRow& row)
 {
     const Row& c = m_rows[std::size_t(r)];
     m_rowSubjects[std::size_t(r)] = row.subjects;
+    makeEventBoxEditable(c);
     c.event->setEditText(row.comment);
     c.event->lineEdit()->setCursorPosition(0); // a long event shows its beginning
     const bool registered = row.state == RowState::Registered;
@@ -241,7 +242,8 @@ void frmMain::nameRow(int r)
     for (int j = 0; j < kPeriodCount; ++j)
         (*c.periods)[std::size_t(j)]->setAccessibleName(periodAccessibleName(label, r, j));
     c.eventLabel->setText(eventAccessibleName(label, r));
-    c.event->lineEdit()->setAccessibleName(c.eventLabel->text());
+    if (QLineEdit* edit = c.event->lineEdit()) // none before the row first shows a day
+        edit->setAccessibleName(c.eventLabel->text());
     c.command->setAccessibleName(registerAccessibleName(label, r, c.command->text()));
 }
 

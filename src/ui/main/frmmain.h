@@ -145,6 +145,8 @@ private:
     // The palette of the plan's catalogue; nothing to do while it already shows it.
     void applyPalette();
     void buildWeekRows();
+    // The row's event box made editable, the first time the row shows a day.
+    void makeEventBoxEditable(const Row& row);
     void buildStatusBar();
 
     void Form_Unload();

@@ -425,29 +425,17 @@ void frmMain::buildWeekRows()
             (*row.periods)[std::size_t(j)] = button;
         }
 
+        // Editable only once its row first shows a day (makeEventBoxEditable): until then it is hidden,
+        // and the line and completer of six editable boxes would cost half of building the window.
         auto* box = new QComboBox(fraSubject);
         box->setObjectName(QStringLiteral("Combo%1").arg(r + 1));
-        box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->addItems(schoolEvents());
         box->setMaxVisibleItems(schoolEvents().size());
         box->setCurrentIndex(-1);
-        box->setEditText(QString());
-        box->lineEdit()->setMaxLength(kMaxEventLength);
         box->setGeometry(
             twipsRect(kEventLeft, top + (kCellSize - kEventHeight) / 2, kEventWidth, kEventHeight));
-        connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString& text) {
-            const QString clean = oneLineEvent(text);
-            if (clean == text)
-                return;
-            QLineEdit* edit = box->lineEdit();
-            const int cursor = oneLineEvent(text.left(edit->cursorPosition())).size();
-            edit->setText(clean);
-            edit->setCursorPosition(cursor);
-        });
         keepReadableWhenLocked(box);
-        auto* guard = new TypedTextGuard(box->lineEdit(), lblMainNote);
-        connect(guard, &TypedTextGuard::noteShown, this, &frmMain::placeNote);
         *combos[std::size_t(r)] = box;
         row.event = box;
         row.eventLabel = addScreenReaderLabel(box, QString());
@@ -460,6 +448,34 @@ void frmMain::buildWeekRows()
         *commands[std::size_t(r)] = command;
         row.command = command;
     }
+}
+
+void frmMain::makeEventBoxEditable(const Row& row)
+{
+    QComboBox* box = row.event;
+    if (box->isEditable())
+        return;
+    box->setEditable(true);
+    box->setEditText(QString());
+    QLineEdit* edit = box->lineEdit();
+    // A line made now joins the window's focus chain at its end, where Shift+Tab would reach the box
+    // out of turn; it belongs right after its box, as a box made editable when built has it. Its
+    // focus goes to the box, which setTabOrder would follow instead, so it is set aside meanwhile.
+    edit->setFocusProxy(nullptr);
+    QWidget::setTabOrder(box, edit);
+    edit->setFocusProxy(box);
+    edit->setMaxLength(kMaxEventLength);
+    edit->setAccessibleName(row.eventLabel->text());
+    connect(edit, &QLineEdit::textEdited, box, [edit](const QString& text) {
+        const QString clean = oneLineEvent(text);
+        if (clean == text)
+            return;
+        const int cursor = oneLineEvent(text.left(edit->cursorPosition())).size();
+        edit->setText(clean);
+        edit->setCursorPosition(cursor);
+    });
+    auto* guard = new TypedTextGuard(edit, lblMainNote);
+    connect(guard, &TypedTextGuard::noteShown, this, &frmMain::placeNote);
 }
 
 void frmMain::buildStatusBar()

@@ -94,8 +94,11 @@ std::vector<LeftCopy> claimLeftCopies(const QString& folder)
 {
     const QDir dir(folder);
     std::vector<LeftCopy> left;
-    const QStringList names = dir.entryList(
-        {QStringLiteral("*") + kPlanSuffix, QStringLiteral("*") + kInfoSuffix}, QDir::Files, QDir::Name);
+    // A lock alone is a run that stopped before its first copy: taken and let go, it is removed.
+    const QStringList names =
+        dir.entryList({QStringLiteral("*") + kPlanSuffix, QStringLiteral("*") + kInfoSuffix,
+                       QStringLiteral("*") + kLockSuffix},
+                      QDir::Files, QDir::Name);
     QStringList bases;
     for (const QString& name : names) {
         const QString base = dir.filePath(QFileInfo(name).completeBaseName());

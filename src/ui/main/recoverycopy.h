@@ -39,7 +39,8 @@ struct LeftCopy {
 };
 
 // Every copy in the folder whose program no longer runs, newest first. Copies that a running
-// program holds are left alone; an info file without its plan holds no work and is removed.
+// program holds are left alone; an info file without its plan holds no work and is removed, as is
+// the lock of a run that stopped before its first copy.
 std::vector<LeftCopy> claimLeftCopies(const QString& folder);
 
 // Moves a left copy (both files) to folder/kept under a name of the time of its last change and
