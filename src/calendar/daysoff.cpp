@@ -2,6 +2,8 @@
 
 #include "calendar/schoolday.h"
 
+#include <algorithm>
+
 AddDayOff addDayOff(Plan& plan, const QDate& date)
 {
     if (plan.objDayChain && plan.objDayChain->searchDay(date))
@@ -13,6 +15,15 @@ AddDayOff addDayOff(Plan& plan, const QDate& date)
     plan.dateHoliday[slot] = date;
     ++plan.intHolidayCount;
     return AddDayOff::Added;
+}
+
+bool isPickedDayOff(const Plan& plan, const QDate& date)
+{
+    const int count = std::min<int>(plan.intHolidayCount, kMaxHolidayCount);
+    for (int i = kFixedHolidayCount; i < count; ++i)
+        if (plan.dateHoliday[static_cast<std::size_t>(i)] == date)
+            return true;
+    return false;
 }
 
 bool removeDayOff(Plan& plan, const QDate& date)

@@ -66,15 +66,6 @@ QString timetableSubjects(const Plan& plan, const QDate& date)
     return subjects.leftJustified(kPeriods, kEmptyPeriod);
 }
 
-bool isPickedDayOff(const Plan& plan, const QDate& date)
-{
-    const int count = std::min<int>(plan.intHolidayCount, kMaxHolidayCount);
-    for (int i = kFixedHolidayCount; i < count; ++i)
-        if (plan.dateHoliday[static_cast<std::size_t>(i)] == date)
-            return true;
-    return false;
-}
-
 class Reader {
 public:
     Reader(const Plan& plan, const CsvTable& table) : m_plan(plan), m_table(table) {}

@@ -1,6 +1,7 @@
 #include "planfile/plansections.h"
 
 #include "calendar/dates.h"
+#include "calendar/daysoff.h"
 #include "core/mirteerror.h"
 #include "planfile/planformat.h"
 
@@ -115,15 +116,6 @@ QStringList dayOffNameValues(const Plan& s)
     for (auto it = s.dayOffNames.cbegin(); it != s.dayOffNames.cend(); ++it)
         values.append(u"%1/%2 %3"_s.arg(it.key().month()).arg(it.key().day()).arg(it.value()));
     return values;
-}
-
-bool isPickedDayOff(const Plan& s, const QDate& date)
-{
-    const int count = std::min<int>(s.intHolidayCount, kMaxHolidayCount);
-    for (int i = kFixedHolidayCount; i < count; ++i)
-        if (s.dateHoliday[static_cast<std::size_t>(i)] == date)
-            return true;
-    return false;
 }
 
 void applyDayOffNames(Plan& plan, const ExtensionSection& section, const QString& fileName)
