@@ -201,18 +201,19 @@ private:
                 once.push_back(row);
                 continue;
             }
+            const int earlierLine = it->second;
             const Row& earlier =
-                *std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.line == it->second; });
+                *std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.line == earlierLine; });
             if (earlier.kind == row.kind)
                 error(row.line,
                       u"%1の%2の行は%3行目にもあります。"_s.arg(dayText(row.date), kindName(row.kind))
-                          .arg(it->second));
+                          .arg(earlierLine));
             else
                 error(
                     row.line,
                     u"%1には%2行目に%3の行があります。行事と短縮は一つの行にまとめてください（短縮の行の内容に行事を書きます）。"_s
                         .arg(dayText(row.date))
-                        .arg(it->second)
+                        .arg(earlierLine)
                         .arg(kindName(earlier.kind)));
         }
         return once;
