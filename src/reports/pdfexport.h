@@ -1,6 +1,7 @@
 // Prints a sheet to an A4 PDF file without any dialog, for the command-line companion and tools.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 struct Plan;
@@ -19,6 +20,10 @@ inline constexpr double kPdfMaxMarginMillimetres = 70;
 // Throws MirteError when the file cannot be written.
 void printSheetToPdf(const Plan& plan, Sheet sheet, const QString& outPath, int term = 1,
                      double margins = kPdfMarginMillimetres);
+
+// The plan book sheet of the week the week view shows for `date`.
+void printLessonBookToPdf(const Plan& plan, const QDate& date, const QString& outPath,
+                          double margins = kPdfMarginMillimetres);
 
 // The whole-school sheet, one page per school year.
 void printSchoolSummaryToPdf(const SchoolSummary& summary, const QString& outPath);

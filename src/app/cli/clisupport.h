@@ -15,6 +15,9 @@ Plan openPlan(const QString& path);
 // "2001-10-15".
 QString isoDate(const QDate& date);
 
+// A --date argument: YYYY-MM-DD within the plan's school year. Throws UsageError otherwise.
+QDate schoolYearDateArgument(const Plan& plan, const QString& text);
+
 // Columns a text takes in a terminal: two for full-width characters, one for the rest
 // (half-width katakana such as ｸﾗﾌﾞ included).
 int displayWidth(const QString& text);

@@ -10,6 +10,8 @@ int runStandard(const QStringList& arguments, CliContext& context);
 int runSchoolDays(const QStringList& arguments, CliContext& context);
 int runHolidays(const QStringList& arguments, CliContext& context);
 int runRestDays(const QStringList& arguments, CliContext& context);
+int runWeekPlan(const QStringList& arguments, CliContext& context);
+int runWeekPlanImport(const QStringList& arguments, CliContext& context);
 int runResave(const QStringList& arguments, CliContext& context);
 int runRollover(const QStringList& arguments, CliContext& context);
 int runCalendarImport(const QStringList& arguments, CliContext& context);

@@ -1,6 +1,7 @@
-// mirte-cli print FILE --sheet year|week|termN-timetable|termN-tally --output OUT.pdf [--margins MM]: a
-// printed sheet as an A4 PDF, drawn by the same routines as the print window, within margins of MM
-// millimetres on every side.
+// mirte-cli print FILE --sheet year|week|termN-timetable|termN-tally|weekplan [--date YYYY-MM-DD]
+// --output OUT.pdf [--margins MM]: a printed sheet as an A4 PDF, drawn by the same routines as the print
+// window, within margins of MM millimetres on every side. weekplan is the plan book of the week of
+// --date.
 #include "cliargs.h"
 #include "clisupport.h"
 #include "commands.h"
@@ -14,11 +15,13 @@ using namespace Qt::StringLiterals;
 
 int runPrint(const QStringList& arguments, CliContext& context)
 {
-    const CliArgs args = parseArgs(arguments, 1, {u"--sheet"_s, u"--output"_s, u"--margins"_s}, {});
+    const CliArgs args =
+        parseArgs(arguments, 1, {u"--sheet"_s, u"--output"_s, u"--margins"_s, u"--date"_s}, {});
     const std::optional<QString> sheetName = args.value(u"--sheet"_s);
     const std::optional<QString> output = args.value(u"--output"_s);
     if (!sheetName || !output || output->isEmpty())
         throw UsageError(u"--sheet と --output を指定してください。"_s);
+    const bool lessonBook = *sheetName == u"weekplan"_s;
     static const struct {
         QString name;
         Sheet sheet;
@@ -35,10 +38,13 @@ int runPrint(const QStringList& arguments, CliContext& context)
     };
     const auto chosen = std::find_if(std::begin(kSheets), std::end(kSheets),
                                      [&](const auto& s) { return s.name == *sheetName; });
-    if (chosen == std::end(kSheets))
+    if (chosen == std::end(kSheets) && !lessonBook)
         throw UsageError(u"--sheet は year, week, term1-timetable, term1-tally, term2-timetable, "
-                         u"term2-tally, term3-timetable, term3-tally のどれかです: "_s +
+                         u"term2-tally, term3-timetable, term3-tally, weekplan のどれかです: "_s +
                          *sheetName);
+    if (lessonBook != args.value(u"--date"_s).has_value())
+        throw UsageError(lessonBook ? u"--sheet weekplan には --date YYYY-MM-DD で週を指定してください。"_s
+                                    : u"--date は --sheet weekplan と一緒に指定してください。"_s);
 
     double margins = kPdfMarginMillimetres;
     if (const std::optional<QString> text = args.value(u"--margins"_s)) {
@@ -50,7 +56,10 @@ int runPrint(const QStringList& arguments, CliContext& context)
     }
 
     const Plan plan = openPlan(args.positional[0]);
-    printSheetToPdf(plan, chosen->sheet, *output, chosen->term, margins);
+    if (lessonBook)
+        printLessonBookToPdf(plan, schoolYearDateArgument(plan, *args.value(u"--date"_s)), *output, margins);
+    else
+        printSheetToPdf(plan, chosen->sheet, *output, chosen->term, margins);
     context.out << *output << u'\n';
     return kExitOk;
 }
