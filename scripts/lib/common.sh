@@ -11,7 +11,7 @@ MIRTE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont poppler-utils python3
   libxcb1-dev xvfb hyperfine time
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi python3-icalendar
   dpkg-dev file strace
   clang libclang-rt-14-dev
 )

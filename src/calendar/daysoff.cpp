@@ -2,6 +2,8 @@
 
 #include "calendar/schoolday.h"
 
+#include <algorithm>
+
 AddDayOff addDayOff(Plan& plan, const QDate& date)
 {
     if (plan.objDayChain && plan.objDayChain->searchDay(date))
@@ -15,6 +17,15 @@ AddDayOff addDayOff(Plan& plan, const QDate& date)
     return AddDayOff::Added;
 }
 
+bool isPickedDayOff(const Plan& plan, const QDate& date)
+{
+    const int count = std::min<int>(plan.intHolidayCount, kMaxHolidayCount);
+    for (int i = kFixedHolidayCount; i < count; ++i)
+        if (plan.dateHoliday[static_cast<std::size_t>(i)] == date)
+            return true;
+    return false;
+}
+
 bool removeDayOff(Plan& plan, const QDate& date)
 {
     const std::int16_t day = dayNumber(date);
@@ -22,6 +33,7 @@ bool removeDayOff(Plan& plan, const QDate& date)
     for (int i = kFixedHolidayCount; i < count; ++i) {
         if (dayNumber(plan.dateHoliday[static_cast<std::size_t>(i)]) != day)
             continue;
+        plan.dayOffNames.remove(plan.dateHoliday[static_cast<std::size_t>(i)]);
         for (int j = i; j + 1 < count; ++j)
             plan.dateHoliday[static_cast<std::size_t>(j)] = plan.dateHoliday[static_cast<std::size_t>(j + 1)];
         // The freed slot goes back to the unused look the plan file writes.

@@ -11,6 +11,9 @@ enum class AddDayOff { Added, Registered, ListFull };
 // Appends the date to the holiday list, unless lessons are registered on it or the list is full.
 AddDayOff addDayOff(Plan& plan, const QDate& date);
 
+// Whether the date is one of the days off added on the calendar (entries from 14 on).
+bool isPickedDayOff(const Plan& plan, const QDate& date);
+
 // Removes the added day off with the date's day-of-year, the later ones moving down in order;
 // false when none of the added days has it (a Sunday, a vacation day, a national holiday).
 bool removeDayOff(Plan& plan, const QDate& date);

@@ -73,6 +73,7 @@ void changeSchoolYear(Plan& s, int year)
     for (std::size_t i = kFixedHolidayCount; i < s.dateHoliday.size(); ++i)
         s.dateHoliday[i] = zeroDate();
     s.intHolidayCount = std::min<std::int16_t>(s.intHolidayCount, kFixedHolidayCount);
+    s.dayOffNames.clear();
 
     for (Field f : loss.subjects) {
         if (s.objYearBase)

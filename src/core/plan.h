@@ -11,6 +11,7 @@
 #include "core/zerodate.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -67,6 +68,9 @@ struct Plan {
     // slots after it keep what they held, since a day off added later writes the next one.
     std::int16_t intHolidayCount = kFixedHolidayCount;
     std::array<QDate, kHolidaySlots> dateHoliday;
+    // What a picked day off is (開校記念日, 振替休業日), where known: only picked days off (entries
+    // from 14 on) have one. The basic layout stores dates only; a name goes into the file's extension.
+    QMap<QDate, QString> dayOffNames;
 
     // Week structure. The weekly timetable's count fields are not kept: weekTimetableTotals
     // (totals/) computes them from the timetable, the period lengths and the catalogue.

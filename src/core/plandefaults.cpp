@@ -58,6 +58,7 @@ void SetDefaultWeekTables(Plan& plan)
     plan.objWeekTimetable = makeWeekTimetable();
     plan.objDayChain = std::make_unique<RivoDayTime>();
     plan.intHolidayCount = kFixedHolidayCount;
+    plan.dayOffNames.clear();
 }
 
 void SetDefaultYearPlans(Plan& plan)

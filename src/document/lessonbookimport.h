@@ -4,6 +4,7 @@
 
 #include "core/dayedits.h"
 #include "core/plan.h"
+#include "planfile/csvreader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +20,5 @@
 DayEdits lessonBookImportEdits(const Plan& plan, const QByteArray& csv);
 
 // The rows of a CSV file with the line each begins on (from 1). Throws MirteError for a quote left open.
-struct CsvRecord {
-    int line = 0;
-    QStringList fields;
-};
+// The record is the one CSV reader's (planfile/csvreader.h).
 std::vector<CsvRecord> parseCsv(const QString& text);

@@ -87,6 +87,11 @@ void PlanDocument::restore(Plan plan, const QString& fileName)
     Q_EMIT replaced();
 }
 
+void PlanDocument::startFrom(Plan plan)
+{
+    restore(std::move(plan), QString());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The wizard's pages
 
@@ -213,4 +218,15 @@ void PlanDocument::storeWeekNotes(const QDate& monday, const WeekNotes& notes)
     else
         m_plan.objWeekNotes[monday] = notes;
     changedBy(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file menu
+
+void PlanDocument::importSchoolCalendar(const SchoolCalendarChanges& changes)
+{
+    if (!changes.errors.isEmpty())
+        return;
+    applySchoolCalendar(m_plan, changes);
+    changedBy(!changes.isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "calendar/nationalholidays.h"
 #include "core/dayedits.h"
 #include "core/plan.h"
+#include "document/schoolcalendar.h"
 #include "planfile/planfile.h"
 
 #include <QByteArray>
@@ -45,6 +46,8 @@ public:
     void letGo();
     // A copy of unsaved work taken back: the plan as the copy holds it, under its own file name.
     void restore(Plan plan, const QString& fileName);
+    // A new plan made from another (a new school year from last year's): no file yet, unsaved.
+    void startFrom(Plan plan);
 
     // The class page: the school year (a new one takes the old year's days with it), grade, class
     // and teacher.
@@ -70,6 +73,9 @@ public:
     // and the day becomes a planned one.
     DayEdits registerDay(const QDate& date, const QString& subjects, const QString& comment);
     DayEdits cancelDay(const QDate& date);
+    // The school's calendar imported: its days off added with their names and its days set, as one
+    // step. Changes nothing for changes that hold errors.
+    void importSchoolCalendar(const SchoolCalendarChanges& changes);
 
     // The plan book. A day planned ahead: a record that counts nowhere, with its subjects, what each
     // period is about and its event. A registered day is not planned over (nothing changes): its

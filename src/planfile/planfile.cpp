@@ -65,6 +65,11 @@ QByteArray readPlanBytes(const QString& path)
 
 } // namespace
 
+QByteArray readFileWhole(const QString& path)
+{
+    return readPlanBytes(path);
+}
+
 QString nothingToSaveMessage()
 {
     return u"まだ保存するデータがありません。"_s;

@@ -13,6 +13,10 @@ QString nothingToSaveMessage(); // "まだ保存するデータがありませ�
 
 enum class SaveResult { Saved, NothingToSave };
 
+// The bytes of a file beside a plan (a CSV to import), read with the plan file's checks: a regular
+// file of at most 16 MiB. Throws PlanFileError saying why it cannot be read.
+QByteArray readFileWhole(const QString& path);
+
 // The plan a file holds. A bad or unreadable file throws PlanFileError.
 Plan LoadPlanFile(const QString& path);
 

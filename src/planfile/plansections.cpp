@@ -1,10 +1,12 @@
 #include "planfile/plansections.h"
 
 #include "calendar/dates.h"
+#include "calendar/daysoff.h"
 #include "calendar/weekrange.h"
 #include "core/mirteerror.h"
 #include "planfile/planformat.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -240,6 +242,48 @@ void applyWeekNotes(Plan& plan, const ExtensionSection& section, const QString& 
     }
 }
 
+// Names of the days off picked on the calendar, one a line: "10/15 開校記念日". A plan that has none
+// has no such section, so every plan without names keeps its file as it was.
+bool hasDayOffNames(const Plan& s)
+{
+    return !s.dayOffNames.isEmpty();
+}
+
+QStringList dayOffNameValues(const Plan& s)
+{
+    QStringList values;
+    for (auto it = s.dayOffNames.cbegin(); it != s.dayOffNames.cend(); ++it)
+        values.append(u"%1/%2 %3"_s.arg(it.key().month()).arg(it.key().day()).arg(it.value()));
+    return values;
+}
+
+void applyDayOffNames(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    static const QRegularExpression form(u"^(\\d{1,2})/(\\d{1,2}) (.+)$"_s);
+    for (qsizetype k = 0; k < section.values.size(); ++k) {
+        const int line = section.firstLine + static_cast<int>(k);
+        const QRegularExpressionMatch match = form.match(section.values[k]);
+        if (!match.hasMatch())
+            throw PlanFileError(
+                fileName, line,
+                u"休業日の名前は「月/日 名前」の形です（「%1」）。"_s.arg(section.values[k].left(20)));
+        const int month = match.captured(1).toInt();
+        const QDate date(month <= 3 ? plan.intYear + 1 : plan.intYear, month, match.captured(2).toInt());
+        if (!isPickedDayOff(plan, date))
+            throw PlanFileError(fileName, line,
+                                u"%1/%2 はカレンダーで選んだ休業日ではありません。"_s.arg(match.captured(1),
+                                                                                          match.captured(2)));
+        const QString name = match.captured(3);
+        if (name.size() > kMaxEventLength)
+            throw PlanFileError(fileName, line,
+                                u"休業日の名前が長すぎます（%1文字。%2文字までです）。"_s.arg(name.size())
+                                    .arg(kMaxEventLength));
+        if (plan.dayOffNames.contains(date))
+            throw PlanFileError(fileName, line, u"%1/%2 の名前が二度あります。"_s.arg(month).arg(date.day()));
+        plan.dayOffNames.insert(date, name);
+    }
+}
+
 const std::vector<SectionKind>& sectionKinds()
 {
     static const std::vector<SectionKind> kinds = {
@@ -251,6 +295,7 @@ const std::vector<SectionKind>& sectionKinds()
          applyLaterSubject<Field::gaikokugokatsudou>},
         {u"jugyounaiyou", u"授業の内容", neverOfYear, hasContents, contentValues, applyContents},
         {u"shuuan", u"週のねらいと反省", neverOfYear, hasWeekNotes, weekNoteValues, applyWeekNotes},
+        {u"kyuugyoubi", u"休業日の名前", neverOfYear, hasDayOffNames, dayOffNameValues, applyDayOffNames},
     };
     return kinds;
 }

@@ -135,10 +135,8 @@ TEST_F(MenusTest, CommandsStopWhenTheWantedSaveDidNotHappen)
         const char* item;
         const QString& question;
     } commands[] = {
-        {"mnuFileClose", kCloseQuestion},
-        {"mnuFileNew", kCloseQuestion},
-        {"mnuFileOpen", kCloseQuestion},
-        {"mnuFileExit", kExitQuestion},
+        {"mnuFileClose", kCloseQuestion}, {"mnuFileNew", kCloseQuestion}, {"mnuFileRollover", kCloseQuestion},
+        {"mnuFileOpen", kCloseQuestion},  {"mnuFileExit", kExitQuestion},
     };
     // A cancelled save dialog, and a chosen file that cannot be written (its folder is a file).
     write(path(QStringLiteral("folder")), "a file, not a folder");

@@ -1,5 +1,5 @@
 // The backup that "save as" keeps of the file it replaces: its name, and the copy itself.
-#include "ui/main/planbackup.h"
+#include "planfile/planbackup.h"
 
 #include <QDir>
 #include <QFile>

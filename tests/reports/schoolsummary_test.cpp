@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -266,10 +267,10 @@ TEST_F(SchoolSummaryWindow, EveryControlIsNamedAndReachedByTab)
         if (w->parentWidget() == window.get() && (w->focusPolicy() & Qt::TabFocus))
             order << w->objectName();
     }
-    const QStringList expected{u"cmdSummaryAddFolder"_s, u"cmdSummaryClear"_s,    u"chkSummaryUntil"_s,
-                               u"dtpSummaryUntil"_s,     u"cboSummaryYear"_s,     u"gridSummary"_s,
-                               u"lstSummaryErrors"_s,    u"cboSummaryEncoding"_s, u"cmdSummarySaveCsv"_s,
-                               u"cmdSummaryPrint"_s,     u"cmdSummaryClose"_s};
+    const QStringList expected{u"cmdSummaryAddFolder"_s, u"cmdSummaryClear"_s,  u"cmdSummaryImportCalendar"_s,
+                               u"chkSummaryUntil"_s,     u"dtpSummaryUntil"_s,  u"cboSummaryYear"_s,
+                               u"gridSummary"_s,         u"lstSummaryErrors"_s, u"cboSummaryEncoding"_s,
+                               u"cmdSummarySaveCsv"_s,   u"cmdSummaryPrint"_s,  u"cmdSummaryClose"_s};
     EXPECT_EQ(order, expected);
 }
 
@@ -441,4 +442,35 @@ TEST(SchoolSummarySheet, ThirtySixClassesAPageAndEverythingOnThePage)
     EXPECT_EQ(subjects[0], Field::kokugo);
     EXPECT_EQ(subjects[15], Field::SouJyugyouJisuu);
     EXPECT_EQ(subjects[16], Field::SouJisuu);
+}
+
+// The school's calendar for every class of a folder: the report names each class and what changed, and
+// the plans are saved with their backups.
+TEST_F(SchoolSummaryWindow, TheSchoolsCalendarGoesIntoEveryClassOfAFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile::copy(fileA, folder.filePath(u"3-2.rv"_s));
+    QFile::copy(fileB, folder.filePath(u"1-1.rv"_s));
+    const QByteArray before = contentOf(folder.filePath(u"3-2.rv"_s));
+    const QString csv = m_dir.filePath(u"gyouji.csv"_s);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("日付,区分,内容\r\n2005/6/1,休業日,開校記念日\r\n2005/10/14,行事,運動会\r\n");
+    file.close();
+
+    t.dialogs.answerFolder(folder.path());
+    t.dialogs.answerOpenFile(csv);
+    click("cmdSummaryImportCalendar");
+    ASSERT_TRUE(t.dialogs.allAnswered());
+    auto* report = window->findChild<QPlainTextEdit*>(u"txtImportReport"_s);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    const QString text = report->toPlainText();
+    EXPECT_TRUE(text.startsWith(
+        u"■ 平成17年度 1年 1組（1-1.rv）\n6月1日（水） 休業日: 開校記念日\n10月14日（金） 行事: 運動会"_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"保存しました（前のファイルは 3-2.bak）。"_s)) << text.toStdString();
+    EXPECT_EQ(contentOf(folder.filePath(u"3-2.bak"_s)), before);
+    EXPECT_NE(contentOf(folder.filePath(u"3-2.rv"_s)), before);
 }

@@ -1,11 +1,13 @@
 // A teacher sets up this school year, 令和8年度, through the wizard: the year entry, the holidays the
 // law gives in 2026/27, school days counted by hand, a 国民の休日 that no click turns into a school
-// day, and the plan saved and read back.
+// day, and the plan saved and read back. The same walk starts from a new plan, and from last year's
+// plan rolled over, whose pages already show what was carried.
 #include "wizardfixture.h"
 
 #include "calendar/schooldaycount.h"
 
 #include "calendar/schoolday.h"
+#include "document/planrollover.h"
 #include "planfile/planfile.h"
 #include "platform/monthcalendar.h"
 
@@ -18,15 +20,43 @@
 
 using Step = Wizard::Step;
 
-TEST_F(WizardTest, SettingUpReiwaEightWithTheLawsHolidays)
+class ReiwaEightWalk : public WizardTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool rolledOver() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(NewAndRolledOver, ReiwaEightWalk, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "RolledOver" : "New";
+                         });
+
+TEST_P(ReiwaEightWalk, SettingUpReiwaEightWithTheLawsHolidays)
 {
     clock.set(QDate(2026, 3, 25).startOfDay());
-    wizard->show(Step::Start);
-    click(button(Step::Start, QStringLiteral("cmdWiz0Next")));
+    if (rolledOver()) {
+        // Last year's class 1 of grade 2, the same vacations and every Saturday off; the wizard
+        // opens on the new plan for review, as the file menu does.
+        const Plan previous = PlanBuilder(2025, 2)
+                                  .classOf(QStringLiteral("1"), QStringLiteral("山田花子"))
+                                  .saturdays(SaturdayRule::AllOff)
+                                  .build();
+        document.startFrom(rollOver(previous, defaultRollover(previous)).plan);
+        wizard->show(Step::Class);
+    } else {
+        wizard->show(Step::Start);
+        click(button(Step::Start, QStringLiteral("cmdWiz0Next")));
+    }
 
     // Class page: 令和8年度, grade 3, class 1.
     auto* year = control<QComboBox>(Step::Class, QStringLiteral("cboWiz1Year"));
     ASSERT_EQ(year->itemText(26), QStringLiteral("令和8年度"));
+    if (rolledOver()) {
+        EXPECT_EQ(year->currentIndex(), 26);
+        EXPECT_EQ(control<QComboBox>(Step::Class, QStringLiteral("cboWiz1Class_0"))->currentText(),
+                  QStringLiteral("3"));
+        EXPECT_EQ(control<QComboBox>(Step::Class, QStringLiteral("cboWiz1Class_1"))->currentText(),
+                  QStringLiteral("1"));
+    }
     choose(year, 26);
     choose(control<QComboBox>(Step::Class, QStringLiteral("cboWiz1Class_0")), 2);
     choose(control<QComboBox>(Step::Class, QStringLiteral("cboWiz1Class_1")), 0);
@@ -42,6 +72,9 @@ TEST_F(WizardTest, SettingUpReiwaEightWithTheLawsHolidays)
     EXPECT_EQ(vernal->currentText(), QStringLiteral("21"));
     EXPECT_FALSE(
         control<QLabel>(Step::HolidayRules, QStringLiteral("lblWiz2VernalProvisional"))->isVisible());
+    if (rolledOver())
+        EXPECT_TRUE(
+            control<QRadioButton>(Step::HolidayRules, QStringLiteral("optWiz2Saturday_1"))->isChecked());
     clickOption(control<QRadioButton>(Step::HolidayRules, QStringLiteral("optWiz2Saturday_1")));
     click(button(Step::HolidayRules, QStringLiteral("cmdWiz2Next")));
 

@@ -13,6 +13,9 @@ int runRestDays(const QStringList& arguments, CliContext& context);
 int runWeekPlan(const QStringList& arguments, CliContext& context);
 int runWeekPlanImport(const QStringList& arguments, CliContext& context);
 int runResave(const QStringList& arguments, CliContext& context);
+int runRollover(const QStringList& arguments, CliContext& context);
+int runCalendarImport(const QStringList& arguments, CliContext& context);
+int runICalendar(const QStringList& arguments, CliContext& context);
 // Need a QGuiApplication: main() creates one for print, and for summary when it writes a PDF.
 int runPrint(const QStringList& arguments, CliContext& context);
 int runSummary(const QStringList& arguments, CliContext& context);

@@ -30,6 +30,18 @@ const Command kCommands[] = {
     {"restdays", "YEAR [--json]",
      u"その年度（2000～2030）の4月1日から3月31日までの休日すべて（祝日・振替休日・国民の休日）", runRestDays},
     {"resave", "FILE OUT", u"計画ファイルを読み、このプログラムの形で OUT に書き直します", runResave},
+    {"rollover", "FILE [--year YYYY] [--grade N] [--class TEXT] [--carry-days-off M/D,...] --output OUT.rv",
+     u"前年度の計画から新しい年度（既定は次の年度、学年は一つ上）の計画を作ります（記録・年間計画は引き継ぎま"
+     u"せん）",
+     runRollover},
+    {"calendar-import", "FILE IN.csv --output OUT.rv",
+     u"学校の行事予定（CSV: 日付,区分,内容[,時限]。区分は "
+     u"休業日・行事・短縮）を計画に読み込みます（誤りが一つでもあれば何も変えません）",
+     runCalendarImport},
+    {"ical", "FILE --output OUT.ics [--lessons] [--start H:MM]",
+     u"年度の休業日（月～金）と行事を iCalendar 形式で書き出します（--lessons で記録・予定した日の授業も。"
+     u"1時限の始まりは --start、既定は 8:45）",
+     runICalendar},
     {"print",
      "FILE --sheet year|week|termN-timetable|termN-tally|weekplan [--date YYYY-MM-DD] --output OUT.pdf "
      "[--margins MM]",

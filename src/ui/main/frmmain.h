@@ -36,6 +36,9 @@ class SubjectFrame;
 class frmDispTimeTable;
 class frmSchoolSummary;
 class frmPrint;
+class dlgRollover;
+class dlgImportReport;
+class dlgICalendar;
 class HelpWindow;
 class PlanSession;
 
@@ -107,6 +110,12 @@ public Q_SLOTS:
     // stop when the teacher wanted it saved and it was not.
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
+    // 前年度の計画から新規作成: last year's plan, the new year's choices, then the wizard to review it.
+    void mnuFileRollover_Click();
+    // 学校の行事予定を読み込む: the school's calendar (CSV) into the open plan, then its report.
+    void mnuFileImportCalendar_Click();
+    // カレンダー形式で書き出す: the school year's days off and events (and lessons) as an .ics file.
+    void mnuFileICalendar_Click();
     void mnuFileClose_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
@@ -222,7 +231,8 @@ private:
     QTimer* m_clockTimer = nullptr;
 
     QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuView = nullptr, *mnuHelp = nullptr;
-    QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileClose = nullptr, *mnuFileBar0 = nullptr,
+    QAction *mnuFileNew = nullptr, *mnuFileRollover = nullptr, *mnuFileImportCalendar = nullptr,
+            *mnuFileICalendar = nullptr, *mnuFileOpen = nullptr, *mnuFileClose = nullptr, *mnuFileBar0 = nullptr,
             *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr, *mnuFileBar1 = nullptr,
             *mnuFilePageSetup = nullptr, *mnuFilePrint = nullptr, *mnuFileImportLessonBook = nullptr,
             *mnuFileBar2 = nullptr, *mnuFileExit = nullptr;
@@ -236,6 +246,10 @@ private:
     std::unique_ptr<frmDispTimeTable> m_timeTable;
     std::unique_ptr<frmSchoolSummary> m_schoolSummary;
     std::unique_ptr<frmPrint> m_print;
+    std::unique_ptr<dlgRollover> m_rollover;
+    std::unique_ptr<dlgImportReport> m_importReport;
+    std::unique_ptr<dlgICalendar> m_iCalendar;
+    std::unique_ptr<Plan> m_previousPlan; // while the rollover dialog is open
     std::unique_ptr<HelpWindow> m_help;
     HelpViewer m_helpViewer;
 

@@ -1,5 +1,8 @@
 // The main window built: its menus, the calendar band, the subject palette, the week rows and the
 // status bar, placed in twips as the form was drawn.
+#include "ui/common/importreport.h"
+#include "ui/main/dlgicalendar.h"
+#include "ui/main/dlgrollover.h"
 #include "ui/main/frmmain.h"
 
 #include "calendar/weekrange.h"
@@ -195,12 +198,19 @@ void frmMain::buildMenus()
     mnuFile = menu("mnuFile", QStringLiteral("ﾌｧｲﾙ(&F)"));
     mnuFileNew = item(mnuFile, "mnuFileNew", QStringLiteral("新規作成(&N)"), &frmMain::mnuFileNew_Click);
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileRollover = item(mnuFile, "mnuFileRollover", QStringLiteral("前年度の計画から新規作成(&R)..."),
+                           &frmMain::mnuFileRollover_Click);
+    mnuFileImportCalendar =
+        item(mnuFile, "mnuFileImportCalendar", QStringLiteral("学校の行事予定を読み込む(&I)..."),
+             &frmMain::mnuFileImportCalendar_Click);
     mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("開く(&O)..."), &frmMain::mnuFileOpen_Click);
     mnuFileClose = item(mnuFile, "mnuFileClose", QStringLiteral("閉じる(&C)"), &frmMain::mnuFileClose_Click);
     mnuFileBar0 = bar0(mnuFile, "mnuFileBar0");
     mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("上書き保存(&S)"), &frmMain::mnuFileSave_Click);
     mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", QStringLiteral("名前を付けて保存(&A)..."),
                          &frmMain::mnuFileSaveAs_Click);
+    mnuFileICalendar = item(mnuFile, "mnuFileICalendar", QStringLiteral("カレンダー形式で書き出す(&K)..."),
+                            &frmMain::mnuFileICalendar_Click);
     mnuFileBar1 = bar0(mnuFile, "mnuFileBar1");
     mnuFilePageSetup = item(mnuFile, "mnuFilePageSetup", QStringLiteral("ﾍﾟｰｼﾞ設定(&U)..."),
                             &frmMain::mnuFilePageSetup_Click);

@@ -10,17 +10,32 @@
 #include <QFile>
 
 #include "calendar/dates.h"
+#include "core/mirteerror.h"
 #include "core/plan.h"
+#include "document/plandocument.h"
+#include "document/planrollover.h"
+#include "document/schoolcalendar.h"
+#include "planfile/csvreader.h"
+#include "planfile/nativefile.h"
+#include "planfile/wholefile.h"
 #include "platform/lazyprinter.h"
 #include "platform/monthcalendar.h"
+#include "summary/icalendar.h"
+#include "ui/common/importreport.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
 #include "ui/common/windowactivation.h"
 #include "ui/help/helpwindow.h"
+#include "ui/main/dlgicalendar.h"
+#include "ui/main/dlgrollover.h"
 #include "ui/main/plansession.h"
+#include "ui/reports/csvsave.h"
 #include "ui/reports/frmdisptimetable.h"
 #include "ui/reports/frmprint.h"
 #include "ui/reports/frmschoolsummary.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 // ---------------------------------------------------------------------------------------------
 // Menus: the plan-file life cycle, kept by the session; the window shows what follows from it
@@ -43,6 +58,131 @@ void frmMain::mnuFileNew_Click()
             return;
         showEmptyPlan();
         m_wizard.show(Wizard::Step::Class);
+    });
+}
+
+void frmMain::mnuFileRollover_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        auto previous = m_session->choosePreviousPlan();
+        if (!previous)
+            return;
+        if (!m_rollover) {
+            m_rollover = std::make_unique<dlgRollover>(this);
+            connect(m_rollover.get(), &dlgRollover::chosen, this, [this] {
+                runUserCommand(m_services.dialogs, this, [this] {
+                    if (!m_previousPlan)
+                        return;
+                    RolloverResult result = rollOver(*m_previousPlan, m_rollover->choice());
+                    m_previousPlan.reset();
+                    const QString report = rolloverReport(result).join(u'\n');
+                    m_session->startFrom(std::move(result.plan));
+                    showEmptyPlan();
+                    m_services.dialogs.message(this, report, Dialogs::Buttons::Ok,
+                                               Dialogs::Icon::Information);
+                    m_wizard.show(Wizard::Step::Class);
+                });
+            });
+        }
+        m_previousPlan = std::make_unique<Plan>(std::move(previous->first));
+        m_rollover->offer(*m_previousPlan, previous->second);
+        m_services.activation.show(m_rollover.get());
+    });
+}
+
+void frmMain::mnuFileImportCalendar_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (plan().intYear == 0) {
+            m_services.dialogs.message(
+                this, QStringLiteral("行事予定を読み込む計画がありません。先に計画を開くか作ってください。"),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+            return;
+        }
+        const QString csv = m_services.dialogs.openFileName(
+            this, QStringLiteral("学校の行事予定（CSV）を開く"), kCsvFileFilter);
+        if (csv.isEmpty())
+            return;
+        CsvTable table;
+        try {
+            table = loadCsvFile(csv);
+        } catch (const PlanFileError& error) {
+            m_services.dialogs.message(
+                this, planFileErrorText(error, QStringLiteral("行事予定を読み込めませんでした。")),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+            return;
+        }
+        const SchoolCalendarChanges changes = schoolCalendarChanges(plan(), table);
+        const QString file = QFileInfo(csv).fileName();
+        QString heading;
+        QString text;
+        if (!changes.errors.isEmpty()) {
+            heading = QStringLiteral(
+                          "%1 に誤りがあるので、計画は変えていません。直してからもう一度読み込んでください。")
+                          .arg(file);
+            text = changes.errors.join(u'\n');
+        } else if (changes.isEmpty()) {
+            heading =
+                QStringLiteral("%1 を読み込みました。計画はすでにこのとおりで、変わったところはありません。")
+                    .arg(file);
+        } else {
+            m_document.importSchoolCalendar(changes);
+            heading = QStringLiteral("%1 を読み込みました（%2か所）。保存すると計画ファイルに残ります。")
+                          .arg(file)
+                          .arg(changes.report.size());
+            text = changes.report.join(u'\n');
+            subDispHoliday();
+            if (!isZeroDate(m_selection.dateSelected))
+                MonthView1_DateClick(m_selection.dateSelected);
+        }
+        if (!m_importReport)
+            m_importReport = std::make_unique<dlgImportReport>(this);
+        m_importReport->setReport(QStringLiteral("行事予定の読み込み"), heading, text);
+        m_services.activation.show(m_importReport.get());
+    });
+}
+
+void frmMain::mnuFileICalendar_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (plan().intYear == 0) {
+            m_services.dialogs.message(
+                this, QStringLiteral("書き出す計画がありません。先に計画を開くか作ってください。"),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+            return;
+        }
+        if (!m_iCalendar) {
+            m_iCalendar = std::make_unique<dlgICalendar>(this);
+            connect(m_iCalendar.get(), &dlgICalendar::chosen, this, [this] {
+                runUserCommand(m_services.dialogs, this, [this] {
+                    const QString path =
+                        m_services.dialogs.saveFileName(this, QStringLiteral("カレンダー形式で書き出す"),
+                                                        QStringLiteral("iCalendar (*.ics)|*.ics"));
+                    if (path.isEmpty())
+                        return;
+                    ICalendarOptions options;
+                    options.lessons = m_iCalendar->lessons();
+                    options.firstPeriodStart = m_iCalendar->firstPeriodStart();
+                    options.stamp = m_services.clock.now();
+                    if (const std::optional<WriteFailure> failed =
+                            writeWholeFile(path, planICalendar(plan(), options))) {
+                        m_services.dialogs.message(
+                            this,
+                            QStringLiteral("カレンダー形式で書き出せませんでした。\n%1\n%2")
+                                .arg(QDir::toNativeSeparators(path), fileErrorReason(failed->error)),
+                            Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+                        return;
+                    }
+                    m_services.dialogs.message(
+                        this,
+                        QStringLiteral(
+                            "書き出しました。\n%1\nカレンダーのアプリでこのファイルを読み込んでください。")
+                            .arg(QDir::toNativeSeparators(path)),
+                        Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+                });
+            });
+        }
+        m_services.activation.show(m_iCalendar.get());
     });
 }
 

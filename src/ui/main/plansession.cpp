@@ -3,13 +3,13 @@
 #include "core/mirteerror.h"
 #include "document/plandocument.h"
 #include "planfile/nativefile.h"
+#include "planfile/planbackup.h"
 #include "planfile/planfile.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
 #include "platform/dialogs.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
-#include "ui/main/planbackup.h"
 #include "ui/main/recoverycopy.h"
 
 #include <QDir>
@@ -115,6 +115,30 @@ bool PlanSession::open()
         return false;
     }
     return true;
+}
+
+std::optional<std::pair<Plan, QString>> PlanSession::choosePreviousPlan()
+{
+    if (!offerToSave(kCloseQuestion))
+        return std::nullopt;
+    const QString path =
+        m_services.dialogs.openFileName(m_window, QStringLiteral("前年度の計画を開く"), kPlanFileFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    try {
+        return std::make_pair(LoadPlanFile(path), path);
+    } catch (const PlanFileError& error) {
+        showPlanFileError(error, QStringLiteral("計画ファイルを読み込めませんでした。"));
+        return std::nullopt;
+    }
+}
+
+void PlanSession::startFrom(Plan plan)
+{
+    // The plan that goes was saved or is not to be kept, as after 閉じる.
+    discardCopy();
+    m_document.startFrom(std::move(plan));
+    m_unchanged.clear(); // no file holds it yet
 }
 
 bool PlanSession::exit()

@@ -4,12 +4,16 @@
 // tests drive it without the window.
 #pragma once
 
+#include "core/plan.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class PlanDocument;
 struct Services;
@@ -39,6 +43,12 @@ public:
     bool close();
     // 開く: the save question, the file dialog and the reader. True when another plan was read.
     bool open();
+    // 前年度の計画から新規作成, first step: the save question, the file dialog and the reader. The
+    // previous plan and its file, or none when the teacher stopped or the file could not be read.
+    std::optional<std::pair<Plan, QString>> choosePreviousPlan();
+    // Its last step: the new plan in place of the open one, with no file yet and a copy of unsaved
+    // work from the next check on.
+    void startFrom(Plan plan);
     // The first step of 終了: the save question, then no plan, so the close that follows asks no
     // second time. False when the program must stay open.
     bool exit();

@@ -2,6 +2,8 @@
 
 #include "calendar/dates.h"
 #include "core/mirteerror.h"
+#include "document/classcalendars.h"
+#include "planfile/csvreader.h"
 #include "platform/grid.h"
 #include "platform/lazyprinter.h"
 #include "platform/printer.h"
@@ -9,6 +11,7 @@
 #include "reports/schoolsummarysheet.h"
 #include "summary/csvtables.h"
 #include "ui/common/differencecolor.h"
+#include "ui/common/importreport.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
 #include "ui/common/windowactivation.h"
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +71,8 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     cmdSummaryAddFiles = button(this, u"cmdSummaryAddFiles"_s, u"計画ファイルを追加(&A)..."_s);
     cmdSummaryAddFolder = button(this, u"cmdSummaryAddFolder"_s, u"フォルダから追加(&F)..."_s);
     cmdSummaryClear = button(this, u"cmdSummaryClear"_s, u"一覧を空にする(&L)"_s);
+    cmdSummaryImportCalendar =
+        button(this, u"cmdSummaryImportCalendar"_s, u"学校の行事予定を全学級に読み込む(&I)..."_s);
 
     chkSummaryUntil =
         named(new QCheckBox(u"この日までの実績(&D):"_s, this), u"chkSummaryUntil"_s, u"この日までの実績"_s);
@@ -111,6 +118,7 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     files->addWidget(cmdSummaryAddFolder);
     files->addWidget(cmdSummaryClear);
     files->addStretch();
+    files->addWidget(cmdSummaryImportCalendar);
 
     auto* filter = new QHBoxLayout;
     filter->addWidget(chkSummaryUntil);
@@ -141,7 +149,8 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     // Keyboard order follows the page: pick files, choose the date and year, read, save or print.
     setTabOrder(cmdSummaryAddFiles, cmdSummaryAddFolder);
     setTabOrder(cmdSummaryAddFolder, cmdSummaryClear);
-    setTabOrder(cmdSummaryClear, chkSummaryUntil);
+    setTabOrder(cmdSummaryClear, cmdSummaryImportCalendar);
+    setTabOrder(cmdSummaryImportCalendar, chkSummaryUntil);
     setTabOrder(chkSummaryUntil, dtpSummaryUntil);
     setTabOrder(dtpSummaryUntil, cboSummaryYear);
     setTabOrder(cboSummaryYear, gridSummary);
@@ -154,6 +163,8 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     connect(cmdSummaryAddFiles, &QPushButton::clicked, this, &frmSchoolSummary::cmdSummaryAddFiles_Click);
     connect(cmdSummaryAddFolder, &QPushButton::clicked, this, &frmSchoolSummary::cmdSummaryAddFolder_Click);
     connect(cmdSummaryClear, &QPushButton::clicked, this, &frmSchoolSummary::cmdSummaryClear_Click);
+    connect(cmdSummaryImportCalendar, &QPushButton::clicked, this,
+            &frmSchoolSummary::cmdSummaryImportCalendar_Click);
     connect(chkSummaryUntil, &QCheckBox::clicked, this, &frmSchoolSummary::chkSummaryUntil_Click);
     connect(dtpSummaryUntil, &QDateEdit::dateChanged, this, &frmSchoolSummary::dtpSummaryUntil_Change);
     connect(cboSummaryYear, &QComboBox::activated, this, &frmSchoolSummary::cboSummaryYear_Click);
@@ -195,6 +206,49 @@ void frmSchoolSummary::cmdSummaryAddFolder_Click()
             return;
         }
         addFiles(found);
+    });
+}
+
+void frmSchoolSummary::cmdSummaryImportCalendar_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        const QString folder = m_services.dialogs.folderName(
+            this, u"行事予定を読み込む学級の計画ファイルのあるフォルダを選んでください"_s);
+        if (folder.isEmpty())
+            return;
+        const QString csv =
+            m_services.dialogs.openFileName(this, u"学校の行事予定（CSV）を開く"_s, kCsvFileFilter);
+        if (csv.isEmpty())
+            return;
+        CsvTable table;
+        try {
+            table = loadCsvFile(csv);
+        } catch (const PlanFileError& error) {
+            m_services.dialogs.message(this, planFileErrorText(error, u"行事予定を読み込めませんでした。"_s),
+                                       Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+            return;
+        }
+        const ClassCalendarsImport result = importIntoClassPlans(folder, table);
+        if (result.isEmpty()) {
+            m_services.dialogs.message(this, u"このフォルダには計画ファイル（.rv）がありません。"_s,
+                                       Dialogs::Buttons::Ok, Dialogs::Icon::Information, kApplicationTitle);
+            return;
+        }
+        const auto saved = std::count_if(result.classes.begin(), result.classes.end(),
+                                         [](const ClassCalendarImport& c) { return c.saved; });
+        const QString heading =
+            result.hasErrors() && saved == 0
+                ? u"%1 を読み込めない学級があったので、どの学級の計画も変えていません。"_s.arg(
+                      QFileInfo(csv).fileName())
+                : u"%1 を %2 学級の計画に読み込み、変わった %3 学級の計画を保存しました。"_s
+                      .arg(QFileInfo(csv).fileName())
+                      .arg(result.classes.size())
+                      .arg(saved);
+        if (!m_importReport)
+            m_importReport = new dlgImportReport(this);
+        m_importReport->setReport(u"行事予定の読み込み"_s, heading, classCalendarsReport(result));
+        m_services.activation.show(m_importReport);
+        refresh();
     });
 }
 

@@ -10,6 +10,7 @@
 
 struct Services;
 class Grid;
+class dlgImportReport;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -32,6 +33,8 @@ public Q_SLOTS:
     void cmdSummaryAddFiles_Click();
     void cmdSummaryAddFolder_Click();
     void cmdSummaryClear_Click();
+    // The school's calendar (CSV) put into every class's plan of a folder.
+    void cmdSummaryImportCalendar_Click();
     void chkSummaryUntil_Click();
     void dtpSummaryUntil_Change();
     void cboSummaryYear_Click();
@@ -53,6 +56,8 @@ private:
     QPushButton* cmdSummaryAddFiles = nullptr;
     QPushButton* cmdSummaryAddFolder = nullptr;
     QPushButton* cmdSummaryClear = nullptr;
+    QPushButton* cmdSummaryImportCalendar = nullptr;
+    dlgImportReport* m_importReport = nullptr;
     QCheckBox* chkSummaryUntil = nullptr;
     QDateEdit* dtpSummaryUntil = nullptr;
     QLabel* lblSummaryYear = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/main/planbackup.h"
+#include "planfile/planbackup.h"
 
 #include <QDir>
 #include <QFile>
