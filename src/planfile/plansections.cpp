@@ -1,7 +1,9 @@
 #include "planfile/plansections.h"
 
 #include "calendar/dates.h"
+#include "calendar/schoolday.h"
 #include "core/mirteerror.h"
+#include "core/plandefaults.h"
 #include "planfile/planformat.h"
 
 #include <algorithm>
@@ -36,8 +38,8 @@ bool usesLaterSubjects(const Plan& s)
                 if (term && (*term)[f] != 0)
                     return true;
     }
-    if (s.objWeekTimetable)
-        for (const RivoDayTime* d = s.objWeekTimetable->objFirstDay; d; d = d->objNextDay.get())
+    for (int t = 0; t < (s.objWeekTimetable ? timetableCount(s) : 0); ++t)
+        for (const RivoDayTime* d = timetableAt(s, t).objFirstDay; d; d = d->objNextDay.get())
             if (catalogue.holdsLaterInitial(d->strSubject))
                 return true;
     if (s.objDayChain)
@@ -53,9 +55,11 @@ template <Field F> bool laterSubjectOfYear(const Plan& s)
 }
 
 // Four unit counts: the base hours, then the plan of terms 1, 2 and 3.
+// Also in a plan whose later timetables make it write an extension at all: a reader then finds every
+// section of the year and refuses a file that lost one.
 template <Field F> bool laterSubjectNeeded(const Plan& s)
 {
-    return laterSubjectOfYear<F>(s) && usesLaterSubjects(s);
+    return laterSubjectOfYear<F>(s) && (usesLaterSubjects(s) || !s.laterTimetables.empty());
 }
 
 template <Field F> QStringList laterSubjectValues(const Plan& s)
@@ -96,6 +100,77 @@ void applyLaterSubject(Plan& plan, const ExtensionSection& section, const QStrin
         (*terms[t])[F] = units[t + 1];
 }
 
+// Timetables that start during the year: per timetable its start (month and day lines, as a day
+// block has them) and its subjects of Monday to Saturday. A plan with one timetable has none.
+constexpr int kTimetableValues = 8;
+
+bool timetablesOfYear(const Plan&)
+{
+    return false; // never required by the year: only a plan that holds one writes it
+}
+
+bool timetablesNeeded(const Plan& s)
+{
+    return !s.laterTimetables.empty();
+}
+
+QStringList timetablesValues(const Plan& s)
+{
+    QStringList values;
+    for (const LaterTimetable& later : s.laterTimetables) {
+        values.append(smallNumberText(later.dateFrom.month()));
+        values.append(smallNumberText(later.dateFrom.day()));
+        for (const RivoDayTime* d = later.objWeek->objFirstDay; d; d = d->objNextDay.get())
+            values.append(d->strSubject);
+    }
+    return values;
+}
+
+void applyTimetables(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    const int header = section.firstLine - 1;
+    if (section.values.isEmpty() || section.values.size() % kTimetableValues != 0)
+        throw PlanFileError(
+            fileName, header,
+            u"途中からの週時間割は一つにつき%1行（開始の月・日と月曜日～土曜日）です（%2行あります）。"_s
+                .arg(kTimetableValues)
+                .arg(section.values.size()));
+    QDate previous = timetableStart(plan, 0);
+    for (qsizetype k = 0; k < section.values.size(); k += kTimetableValues) {
+        const int monthLine = section.firstLine + static_cast<int>(k);
+        std::int16_t month = 0;
+        std::int16_t day = 0;
+        if (parseNumber(section.values[k], month) != NumberFault::None || month < 1 || month > 12)
+            throw PlanFileError(fileName, monthLine,
+                                u"途中からの週時間割の開始の月「%1」は 1～12 の数値ではありません。"_s.arg(
+                                    section.values[k].left(20)));
+        if (parseNumber(section.values[k + 1], day) != NumberFault::None)
+            throw PlanFileError(fileName, monthLine + 1,
+                                u"途中からの週時間割の開始の日「%1」は数値として読めません。"_s.arg(
+                                    section.values[k + 1].left(20)));
+        QDate from;
+        try {
+            from = SchoolYearDate(plan.intYear, month, day);
+        } catch (const ConversionError&) {
+            throw PlanFileError(
+                fileName, monthLine + 1,
+                u"途中からの週時間割の開始「%1月%2日」は日付になりません。"_s.arg(month).arg(day));
+        }
+        // Each starts after the one before it; the first of all is the plan's own, from 1 April.
+        if (from <= previous)
+            throw PlanFileError(
+                fileName, monthLine,
+                u"途中からの週時間割の開始%1は、その前の週時間割の開始%2より後でなければなりません。"_s.arg(
+                    from.toString(u"M月d日"_s), previous.toString(u"M月d日"_s)));
+        LaterTimetable later{from, makeWeekTimetable()};
+        qsizetype v = k + 2;
+        for (RivoDayTime* d = later.objWeek->ownedDays.get(); d; d = d->objNextDay.get())
+            d->strSubject = section.values[v++];
+        plan.laterTimetables.push_back(std::move(later));
+        previous = from;
+    }
+}
+
 const std::vector<SectionKind>& sectionKinds()
 {
     static const std::vector<SectionKind> kinds = {
@@ -105,6 +180,8 @@ const std::vector<SectionKind>& sectionKinds()
         {u"gaikokugokatsudou", u"外国語活動の時数", laterSubjectOfYear<Field::gaikokugokatsudou>,
          laterSubjectNeeded<Field::gaikokugokatsudou>, laterSubjectValues<Field::gaikokugokatsudou>,
          applyLaterSubject<Field::gaikokugokatsudou>},
+        {u"timetables", u"途中からの週時間割", timetablesOfYear, timetablesNeeded, timetablesValues,
+         applyTimetables},
     };
     return kinds;
 }

@@ -4,6 +4,7 @@
 #include "planbuilder.h"
 #include "platform/printerpainting.h"
 #include "testservices.h"
+#include "ui/common/weekselection.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +28,8 @@ protected:
 
     Plan state = PlanBuilder(2001, 3).build();
     TestServices t;
-    frmPrint window{state, t.services};
+    const WeekSelection selection;
+    frmPrint window{state, selection, t.services};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "clisupport.h"
 
+#include "command.h"
 #include "planfile/planfile.h"
 
 using namespace Qt::StringLiterals;
@@ -48,4 +49,25 @@ QString tableLine(const QString& label, const QStringList& cells, int labelWidth
     for (const QString& cell : cells)
         line += padLeft(cell, cellWidth);
     return line;
+}
+
+QDate schoolYearDateArgument(const Plan& plan, const std::optional<QString>& text, const QDate& otherwise)
+{
+    if (!text)
+        return otherwise;
+    const QDate first = DateSerial(plan.intYear, 4, 1);
+    const QDate last = DateSerial(plan.intYear + 1, 3, 31);
+    const QDate date = QDate::fromString(*text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        throw UsageError(QStringLiteral("--date は YYYY-MM-DD の形で指定してください: %1").arg(*text));
+    if (date < first || date > last)
+        throw UsageError(QStringLiteral("--date は%1（%2～%3）の日付にしてください。")
+                             .arg(schoolYearName(plan.intYear), isoDate(first), isoDate(last)));
+    return date;
+}
+
+QString signedText(long long difference)
+{
+    const QString text = UnitsToText(checked16(difference));
+    return difference > 0 ? QStringLiteral("+") + text : text;
 }

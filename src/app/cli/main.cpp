@@ -22,6 +22,8 @@ const Command kCommands[] = {
     {"tally", "FILE [--date YYYY-MM-DD] [--json | --csv [--encoding cp932]]",
      u"その日の週・学期・年間の計画・実績・増減（時数集計表）", runTally},
     {"projection", "FILE [--json]", u"週間時間割から見込んだ学期ごと・年間の時数", runProjection},
+    {"forecast", "FILE --date YYYY-MM-DD [--json]",
+     u"その日までの実績・予定・時間割から見込んだ年度末の時数と、計画・標準授業時数との差", runForecast},
     {"standard", "FILE [--json]", u"学年の標準授業時数と基本時数・年間計画・年間実績の比較（余剰時数）",
      runStandard},
     {"schooldays", "FILE [--json]", u"学期ごと・年間の授業日数", runSchoolDays},
@@ -30,7 +32,8 @@ const Command kCommands[] = {
     {"restdays", "YEAR [--json]",
      u"その年度（2000～2030）の4月1日から3月31日までの休日すべて（祝日・振替休日・国民の休日）", runRestDays},
     {"resave", "FILE OUT", u"計画ファイルを読み、このプログラムの形で OUT に書き直します", runResave},
-    {"print", "FILE --sheet year|week|termN-timetable|termN-tally --output OUT.pdf [--margins MM]",
+    {"print",
+     "FILE --sheet year|week|termN-timetable|termN-tally --output OUT.pdf [--margins MM] [--date YYYY-MM-DD]",
      u"年間の時数集計表・学期の時間割表と時数集計表（N は 1〜3）・週間時間割計画表を A4 の PDF "
      u"に印刷します（余白は上下左右とも MM ミリ、既定は 5）",
      runPrint},

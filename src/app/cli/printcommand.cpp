@@ -1,6 +1,6 @@
-// mirte-cli print FILE --sheet year|week|termN-timetable|termN-tally --output OUT.pdf [--margins MM]: a
-// printed sheet as an A4 PDF, drawn by the same routines as the print window, within margins of MM
-// millimetres on every side.
+// mirte-cli print FILE --sheet year|week|termN-timetable|termN-tally --output OUT.pdf [--margins MM]
+// [--date YYYY-MM-DD]: a printed sheet as an A4 PDF, drawn by the same routines as the print window,
+// within margins of MM millimetres on every side; the poster (week) of the timetable in force on the date.
 #include "cliargs.h"
 #include "clisupport.h"
 #include "commands.h"
@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 int runPrint(const QStringList& arguments, CliContext& context)
 {
-    const CliArgs args = parseArgs(arguments, 1, {u"--sheet"_s, u"--output"_s, u"--margins"_s}, {});
+    const CliArgs args =
+        parseArgs(arguments, 1, {u"--sheet"_s, u"--output"_s, u"--margins"_s, u"--date"_s}, {});
     const std::optional<QString> sheetName = args.value(u"--sheet"_s);
     const std::optional<QString> output = args.value(u"--output"_s);
     if (!sheetName || !output || output->isEmpty())
@@ -50,7 +51,8 @@ int runPrint(const QStringList& arguments, CliContext& context)
     }
 
     const Plan plan = openPlan(args.positional[0]);
-    printSheetToPdf(plan, chosen->sheet, *output, chosen->term, margins);
+    const QDate date = schoolYearDateArgument(plan, args.value(u"--date"_s), QDate());
+    printSheetToPdf(plan, chosen->sheet, *output, chosen->term, margins, date);
     context.out << *output << u'\n';
     return kExitOk;
 }

@@ -45,17 +45,7 @@ int runTally(const QStringList& arguments, CliContext& context)
     const CsvEncoding encoding = csvEncodingArgument(args.value(u"--encoding"_s));
     const Plan plan = openPlan(args.positional[0]);
 
-    const QDate first = DateSerial(plan.intYear, 4, 1);
-    const QDate last = DateSerial(plan.intYear + 1, 3, 31);
-    QDate date = first;
-    if (const auto text = args.value(u"--date"_s)) {
-        date = QDate::fromString(*text, u"yyyy-MM-dd"_s);
-        if (!date.isValid())
-            throw UsageError(u"--date は YYYY-MM-DD の形で指定してください: %1"_s.arg(*text));
-        if (date < first || date > last)
-            throw UsageError(u"--date は%1（%2～%3）の日付にしてください。"_s.arg(
-                schoolYearName(plan.intYear), isoDate(first), isoDate(last)));
-    }
+    const QDate date = schoolYearDateArgument(plan, args.value(u"--date"_s), DateSerial(plan.intYear, 4, 1));
 
     const Tally tally = computeTally(plan, date);
     const Catalogue& catalogue = plan.catalogue();

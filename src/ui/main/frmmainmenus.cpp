@@ -81,7 +81,7 @@ void frmMain::mnuFilePrint_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         if (!m_print)
-            m_print = std::make_unique<frmPrint>(plan(), m_services);
+            m_print = std::make_unique<frmPrint>(plan(), m_selection, m_services);
         m_services.activation.show(m_print.get());
     });
 }

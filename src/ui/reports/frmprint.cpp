@@ -9,6 +9,7 @@
 #include "reports/yearsheet.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
+#include "ui/common/weekselection.h"
 #include "ui/common/windowactivation.h"
 
 #include <QButtonGroup>
@@ -25,8 +26,8 @@ const char16_t* const kCaptions[] = {
 };
 } // namespace
 
-frmPrint::frmPrint(const Plan& plan, Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_plan(plan), m_services(services)
+frmPrint::frmPrint(const Plan& plan, const WeekSelection& selection, Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_plan(plan), m_selection(selection), m_services(services)
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("印刷する表を選んでください"));
@@ -126,7 +127,7 @@ void frmPrint::subPrintYear()
 void frmPrint::subPrintWeekPlan()
 {
     printWith([this](Printer& printer) {
-        ::subPrintWeekPlan(m_plan, printer, portraitArea(*m_services.printer));
+        ::subPrintWeekPlan(m_plan, printer, portraitArea(*m_services.printer), m_selection.dateSelected);
     });
 }
 

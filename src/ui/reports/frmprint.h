@@ -7,6 +7,7 @@
 
 struct Plan;
 struct Services;
+struct WeekSelection;
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
@@ -15,7 +16,8 @@ class frmPrint : public QWidget {
     Q_OBJECT
 
 public:
-    frmPrint(const Plan& plan, Services& services, QWidget* parent = nullptr);
+    // The poster prints the timetable in force on the date picked in the main window.
+    frmPrint(const Plan& plan, const WeekSelection& selection, Services& services, QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void Form_Activate();
@@ -32,6 +34,7 @@ private:
     template <typename Sheet> void printWith(Sheet&& sheet);
 
     const Plan& m_plan;
+    const WeekSelection& m_selection;
     Services& m_services;
     std::array<QRadioButton*, 8> optPrint{};
     QButtonGroup* m_options = nullptr;
