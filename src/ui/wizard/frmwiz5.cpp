@@ -136,7 +136,7 @@ frmWiz5::frmWiz5(PlanDocument& document, Services& services, Wizard& wizard, QWi
     lstWiz5Timetables->setAccessibleName(QStringLiteral("時間割の開始日"));
     lstWiz5Timetables->setToolTip(QStringLiteral(
         "選んだ日からの時間割を下の計画表で編集します。次の時間割が始まる前の日まで使われます。"));
-    lstWiz5Timetables->setMaximumHeight(96);
+    lstWiz5Timetables->setMaximumHeight(72);
     QLabel* fromLabel =
         makeLabel(fraWiz5Timetables, QStringLiteral("lblWiz5From"), QStringLiteral("開始日(&D):"));
     dtpWiz5From = new QDateEdit(fraWiz5Timetables);
@@ -174,7 +174,7 @@ frmWiz5::frmWiz5(PlanDocument& document, Services& services, Wizard& wizard, QWi
     left->addWidget(fraWiz5Timetables);
     left->addStretch(1);
     body->addLayout(left);
-    body->addWidget(fraWiz5WeekPlan, 1);
+    body->addWidget(fraWiz5WeekPlan, 1, Qt::AlignTop); // as high as its grid, however tall the left column
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(10);
