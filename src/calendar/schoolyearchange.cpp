@@ -13,6 +13,7 @@ SchoolYearLoss schoolYearLoss(const Plan& s, int year)
         return loss;
     if (s.objDayChain)
         loss.recordedDays = countDays(*s.objDayChain);
+    loss.weekNotes = static_cast<int>(s.objWeekNotes.size());
     loss.daysOff = std::max(0, std::min<int>(s.intHolidayCount, kMaxHolidayCount) - kFixedHolidayCount);
     const Catalogue& next = catalogueOf(year);
     for (Field f : s.catalogue().laterFields) {
@@ -68,6 +69,7 @@ void changeSchoolYear(Plan& s, int year)
     s.intYear = checked16(year);
 
     s.objDayChain = std::make_unique<RivoDayTime>();
+    s.objWeekNotes.clear();
     for (std::size_t i = kFixedHolidayCount; i < s.dateHoliday.size(); ++i)
         s.dateHoliday[i] = zeroDate();
     s.intHolidayCount = std::min<std::int16_t>(s.intHolidayCount, kFixedHolidayCount);

@@ -13,3 +13,8 @@ WeekRange weekOfDate(const QDate& date, int schoolYear)
         last = DateSerial(schoolYear + 1, 3, 31);
     return {first, last};
 }
+
+QDate weekMonday(const QDate& date)
+{
+    return date.addDays(-(Weekday(date) - 2));
+}

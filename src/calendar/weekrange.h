@@ -10,3 +10,7 @@ struct WeekRange {
 
 // A Sunday gives the following week. schoolYear is the plan's intYear.
 WeekRange weekOfDate(const QDate& date, int schoolYear);
+
+// The Monday of the week a date shows (a Sunday gives the following Monday), not clipped: the key of
+// the week's texts, a date in March for the week that holds 1 April.
+QDate weekMonday(const QDate& date);

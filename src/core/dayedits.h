@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct DayRecord {
     QDate date;
     QString strSubject;
     QString strComment;
-    bool boolNowPlanning = false; // the registration was withdrawn: the day counts nowhere
+    bool boolNowPlanning = false;      // planned, or the registration withdrawn: the day counts nowhere
+    std::array<QString, 7> strContent; // what each period is about
 
     bool operator==(const DayRecord&) const = default;
 };

@@ -15,12 +15,22 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 inline constexpr int kHolidaySlots = 201;     // slots 0..200
 inline constexpr int kMaxHolidayCount = 200;  // the file also writes the slot after the last one
 inline constexpr int kFixedHolidayCount = 14; // national holidays, entries 0..13
+
+// The two texts a teacher writes for one week of the plan book: its aim before, its reflection after.
+struct WeekNotes {
+    QString strAim;        // 今週のねらい
+    QString strReflection; // 反省
+
+    bool isEmpty() const { return strAim.isEmpty() && strReflection.isEmpty(); }
+    bool operator==(const WeekNotes&) const = default;
+};
 
 // Period lengths per weekday: index 0 = Monday … 5 = Saturday (slot 6 unused); seven digits each.
 using TimeCredit = std::array<QString, 7>;
@@ -75,6 +85,9 @@ struct Plan {
     std::unique_ptr<RivoYearTotal> objYearPlan;
     // The recorded days behind a blank head, in date order.
     std::unique_ptr<RivoDayTime> objDayChain;
+    // The plan book's texts of each week, by the week's Monday (a date in March for the week that
+    // holds 1 April); never an empty entry.
+    std::map<QDate, WeekNotes> objWeekNotes;
 
     // The subjects this plan has, by its school year.
     const Catalogue& catalogue() const { return catalogueOf(intYear); }

@@ -1,5 +1,7 @@
 #include "core/rivodaytime.h"
 
+#include <algorithm>
+
 RivoDayTime::~RivoDayTime()
 {
     std::unique_ptr<RivoDayTime> next = std::move(objNextDay);
@@ -56,7 +58,8 @@ int countDays(const RivoDayTime& head)
 }
 
 std::unique_ptr<RivoDayTime> makeRecordedDay(const QDate& date, const QString& subjects,
-                                             const QString& comment, bool cancelled)
+                                             const QString& comment, bool cancelled,
+                                             const std::array<QString, 7>& contents)
 {
     auto day = std::make_unique<RivoDayTime>();
     day->dateThisDay = date;
@@ -66,5 +69,11 @@ std::unique_ptr<RivoDayTime> makeRecordedDay(const QDate& date, const QString& s
     day->strComment = comment;
     day->boolNowPlanning = cancelled;
     day->boolWorkDay = true;
+    day->strContent = contents;
     return day;
+}
+
+bool hasContent(const std::array<QString, 7>& contents)
+{
+    return std::any_of(contents.begin(), contents.end(), [](const QString& c) { return !c.isEmpty(); });
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -14,11 +15,14 @@ struct RivoDayTime {
     QDate dateThisDay = zeroDate(); // 日付
     std::int16_t intWeekName = 0;   // 曜日: 0 = Sunday … 6 = Saturday
     QString strSubject;             // 教科: one initial per period 0–6, "　" for an empty period
-    bool boolNowPlanning = false; // 計画中／実施済み？ true = registration withdrawn, counts nowhere
-    QString strComment;           // 行事
+    bool boolNowPlanning = false;   // 計画中／実施済み？ true = planned or withdrawn, counts nowhere
+    QString strComment;             // 行事
     std::unique_ptr<RivoDayTime> objNextDay; // 翌日
     bool boolWeekEnd = false;                // 週の最終日を示す
     bool boolWorkDay = false;                // 稼働日／休日フラグ
+    // What each period 0–6 is about (the unit and the lesson's aim); empty for none. Kept in the
+    // file's extension.
+    std::array<QString, 7> strContent;
 
     RivoDayTime() = default;
     RivoDayTime(const RivoDayTime&) = delete;
@@ -41,9 +45,14 @@ struct RivoDayTime {
 };
 
 // A day for the list of recorded days: its key and weekday follow from the date, and it is
-// registered unless `cancelled` (a withdrawn registration stays in the list but counts nowhere).
+// registered unless `cancelled` (a planned day, or a withdrawn registration, stays in the list but
+// counts nowhere).
 std::unique_ptr<RivoDayTime> makeRecordedDay(const QDate& date, const QString& subjects,
-                                             const QString& comment = {}, bool cancelled = false);
+                                             const QString& comment = {}, bool cancelled = false,
+                                             const std::array<QString, 7>& contents = {});
+
+// Whether any period of a day has a content.
+bool hasContent(const std::array<QString, 7>& contents);
 
 // Number of records after a head.
 int countDays(const RivoDayTime& head);

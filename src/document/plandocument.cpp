@@ -198,7 +198,9 @@ DayEdits PlanDocument::editDays(const DayEdits& edits)
 
 DayEdits PlanDocument::registerDay(const QDate& date, const QString& subjects, const QString& comment)
 {
-    return editDays({{date, DayRecord{date, subjects, comment, false}}});
+    const std::optional<DayRecord> before = recordOn(*m_plan.objDayChain, date);
+    return editDays({{date, DayRecord{date, subjects, comment, false,
+                                      before ? before->strContent : std::array<QString, 7>{}}}});
 }
 
 DayEdits PlanDocument::cancelDay(const QDate& date)
@@ -208,4 +210,35 @@ DayEdits PlanDocument::cancelDay(const QDate& date)
         return {};
     record->boolNowPlanning = true;
     return editDays({{date, std::move(record)}});
+}
+
+DayEdits PlanDocument::planDay(const QDate& date, const QString& subjects,
+                               const std::array<QString, 7>& contents, const QString& comment)
+{
+    const std::optional<DayRecord> before = recordOn(*m_plan.objDayChain, date);
+    if (before && !before->boolNowPlanning)
+        return {};
+    return editDays({{date, DayRecord{date, subjects, comment, true, contents}}});
+}
+
+DayEdits PlanDocument::storeDayContents(const QDate& date, const std::array<QString, 7>& contents)
+{
+    std::optional<DayRecord> record = recordOn(*m_plan.objDayChain, date);
+    if (!record)
+        return {};
+    record->strContent = contents;
+    return editDays({{date, std::move(record)}});
+}
+
+void PlanDocument::storeWeekNotes(const QDate& monday, const WeekNotes& notes)
+{
+    const auto at = m_plan.objWeekNotes.find(monday);
+    const WeekNotes before = at == m_plan.objWeekNotes.end() ? WeekNotes{} : at->second;
+    if (before == notes)
+        return;
+    if (notes.isEmpty())
+        m_plan.objWeekNotes.erase(monday);
+    else
+        m_plan.objWeekNotes[monday] = notes;
+    changedBy(true);
 }

@@ -74,8 +74,21 @@ public:
     DayEdits editDays(const DayEdits& edits);
     // One day registered with its subjects and event, or its registration withdrawn (the record
     // stays and counts nowhere); each returns the edits that take it back.
+    // Registering keeps what each period is about; withdrawing keeps the subjects and contents too,
+    // and the day becomes a planned one.
     DayEdits registerDay(const QDate& date, const QString& subjects, const QString& comment);
     DayEdits cancelDay(const QDate& date);
+
+    // The plan book. A day planned ahead: a record that counts nowhere, with its subjects, what each
+    // period is about and its event. A registered day is not planned over (nothing changes): its
+    // contents change through storeDayContents alone. Returns the edits that take it back.
+    DayEdits planDay(const QDate& date, const QString& subjects, const std::array<QString, 7>& contents,
+                     const QString& comment);
+    // What each period of a recorded day (planned or registered) is about; its subjects, event and
+    // registration stay. Nothing changes for a date without a record.
+    DayEdits storeDayContents(const QDate& date, const std::array<QString, 7>& contents);
+    // The aim and reflection of the week whose Monday is `monday`; empty texts take the entry out.
+    void storeWeekNotes(const QDate& monday, const WeekNotes& notes);
 
 Q_SIGNALS:
     // The plan changed; revision() has moved.

@@ -5,7 +5,12 @@
 #include <QString>
 #include <cstdint>
 
+// The basic layout's bound: the lines up to the last day block.
 inline constexpr int kMaxPlanFileLines = 3001;
+// The extension's own bound, from its marker to its end line. A year with every period of every day
+// planned and the weeks' texts written takes about 245 × 7 + 2 × 53 + 10 ≈ 1,830 lines; this leaves
+// room for three such years' worth, and still keeps a file far below the reader's byte limit.
+inline constexpr int kMaxExtensionLines = 6000;
 inline constexpr int kDayBlockLines = 5;
 // Lines 1–37: period lengths, year, grade, class, teacher, twelve dates, two flags, holiday count.
 inline constexpr int kHeaderLines = 37;
@@ -21,6 +26,11 @@ inline constexpr int kTimetableLines = 6;
 inline constexpr int kMaxClassLength = 6;
 inline constexpr int kMaxTeacherLength = 12;
 inline constexpr int kMaxEventLength = 40;
+// What one period is about ("白いぼうし② 場面の様子を読む"): one line of the plan book's cell and of the
+// week view's content box. The week's aim and reflection are a paragraph each in their boxes of the
+// plan book sheet.
+inline constexpr int kMaxContentLength = 60;
+inline constexpr int kMaxWeekNoteLength = 400;
 
 // School years the calendar helpers agree on: from 100 on (below it a year has two digits), up to
 // the year whose 31 March is still in 9999.

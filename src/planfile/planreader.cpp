@@ -102,10 +102,21 @@ public:
         qsizetype count = bytes.count('\n');
         if (!bytes.endsWith('\n'))
             ++count;
-        if (count > kMaxPlanFileLines)
+        // The basic layout ends where a line begins with "#" (the extension's marker: no line of the
+        // basic layout begins so, and "#" is no byte inside a character); each part has its own bound.
+        qsizetype basic = count;
+        if (bytes.startsWith('#'))
+            basic = 0;
+        else if (const qsizetype marker = bytes.indexOf("\n#"); marker >= 0)
+            basic = bytes.left(marker).count('\n') + 1;
+        if (basic > kMaxPlanFileLines)
             failAt(m_file, kMaxPlanFileLines + 1,
-                   u"行数が多すぎます（%1行）。計画ファイルは %2 行までです。"_s.arg(count).arg(
+                   u"行数が多すぎます（%1行）。計画ファイルは %2 行までです。"_s.arg(basic).arg(
                        kMaxPlanFileLines));
+        if (count - basic > kMaxExtensionLines)
+            failAt(m_file, static_cast<int>(basic) + kMaxExtensionLines + 1,
+                   u"拡張の行数が多すぎます（%1行）。拡張は %2 行までです。"_s.arg(count - basic)
+                       .arg(kMaxExtensionLines));
         // No text of a plan holds a NUL byte: a picture, a program or a word processor's file does.
         if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
             throw PlanFileError(m_file, static_cast<int>(bytes.left(nul).count('\n')) + 1,

@@ -2,10 +2,12 @@
 
 #include "calendar/dates.h"
 #include "calendar/schoolday.h"
+#include "calendar/weekrange.h"
 #include "core/mirteerror.h"
 #include "core/plandefaults.h"
 #include "planfile/planformat.h"
 
+#include <QSet>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -55,11 +57,9 @@ template <Field F> bool laterSubjectOfYear(const Plan& s)
 }
 
 // Four unit counts: the base hours, then the plan of terms 1, 2 and 3.
-// Also in a plan whose later timetables make it write an extension at all: a reader then finds every
-// section of the year and refuses a file that lost one.
 template <Field F> bool laterSubjectNeeded(const Plan& s)
 {
-    return laterSubjectOfYear<F>(s) && (usesLaterSubjects(s) || !s.laterTimetables.empty());
+    return laterSubjectOfYear<F>(s) && usesLaterSubjects(s);
 }
 
 template <Field F> QStringList laterSubjectValues(const Plan& s)
@@ -104,11 +104,6 @@ void applyLaterSubject(Plan& plan, const ExtensionSection& section, const QStrin
 // block has them) and its subjects of Monday to Saturday. A plan with one timetable has none.
 constexpr int kTimetableValues = 8;
 
-bool timetablesOfYear(const Plan&)
-{
-    return false; // never required by the year: only a plan that holds one writes it
-}
-
 bool timetablesNeeded(const Plan& s)
 {
     return !s.laterTimetables.empty();
@@ -122,6 +117,59 @@ QStringList timetablesValues(const Plan& s)
         values.append(smallNumberText(later.dateFrom.day()));
         for (const RivoDayTime* d = later.objWeek->objFirstDay; d; d = d->objNextDay.get())
             values.append(d->strSubject);
+    }
+    return values;
+}
+
+// The plan book: what each period of a recorded day is about, and each week's aim and reflection.
+// A plan without them carries neither section, so its file stays in the basic layout.
+bool neverOfYear(const Plan&)
+{
+    return false;
+}
+
+bool hasContents(const Plan& s)
+{
+    if (s.objDayChain)
+        for (const RivoDayTime* d = s.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+            if (hasContent(d->strContent))
+                return true;
+    return false;
+}
+
+bool hasWeekNotes(const Plan& s)
+{
+    return !s.objWeekNotes.empty();
+}
+
+QString isoDate(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+// "2026-10-12 2 白いぼうし② 場面の様子を読む": one line for each period with a content, in date order.
+QStringList contentValues(const Plan& s)
+{
+    QStringList values;
+    for (const RivoDayTime* d = s.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+        for (std::size_t p = 0; p < d->strContent.size(); ++p)
+            if (!d->strContent[p].isEmpty())
+                values.append(u"%1 %2 %3"_s.arg(isoDate(d->dateThisDay)).arg(p).arg(d->strContent[p]));
+    return values;
+}
+
+// "2026-10-12 ねらい …" and "2026-10-12 反省 …", by the week's Monday.
+const QString kAimWord = u"ねらい"_s;
+const QString kReflectionWord = u"反省"_s;
+
+QStringList weekNoteValues(const Plan& s)
+{
+    QStringList values;
+    for (const auto& [monday, notes] : s.objWeekNotes) {
+        if (!notes.strAim.isEmpty())
+            values.append(u"%1 %2 %3"_s.arg(isoDate(monday), kAimWord, notes.strAim));
+        if (!notes.strReflection.isEmpty())
+            values.append(u"%1 %2 %3"_s.arg(isoDate(monday), kReflectionWord, notes.strReflection));
     }
     return values;
 }
@@ -171,6 +219,95 @@ void applyTimetables(Plan& plan, const ExtensionSection& section, const QString&
     }
 }
 
+// A value line "DATE WORD TEXT": the date, the word and the text (the rest of the line, spaces kept).
+struct DatedValue {
+    QDate date;
+    QString word;
+    QString text;
+};
+
+DatedValue splitDatedValue(const ExtensionSection& section, qsizetype k, const QString& fileName,
+                           const QString& wordMeaning)
+{
+    const QString& value = section.values[k];
+    const int line = section.firstLine + static_cast<int>(k);
+    const qsizetype first = value.indexOf(u' ');
+    const qsizetype second = first < 0 ? -1 : value.indexOf(u' ', first + 1);
+    const QDate date = first == 10 ? QDate::fromString(value.left(10), Qt::ISODate) : QDate();
+    if (!date.isValid() || second < 0)
+        throw PlanFileError(fileName, line,
+                            u"「日付（YYYY-MM-DD） %1 内容」の形ではありません。"_s.arg(wordMeaning));
+    return {date, value.sliced(first + 1, second - first - 1), value.sliced(second + 1)};
+}
+
+void checkText(const QString& text, int longest, int line, const QString& what, const QString& fileName)
+{
+    if (text.isEmpty())
+        throw PlanFileError(fileName, line, u"%1が空です（空の%1は書かれません）。"_s.arg(what));
+    if (text.size() > longest)
+        throw PlanFileError(
+            fileName, line,
+            u"%1が長すぎます（%2文字。%3文字までです）。"_s.arg(what).arg(text.size()).arg(longest));
+}
+
+void applyContents(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    QSet<QString> seen;
+    for (qsizetype k = 0; k < section.values.size(); ++k) {
+        const int line = section.firstLine + static_cast<int>(k);
+        const DatedValue v = splitDatedValue(section, k, fileName, u"時限"_s);
+        bool isPeriod = v.word.size() == 1 && v.word[0] >= u'0' && v.word[0] <= u'6';
+        if (!isPeriod)
+            throw PlanFileError(fileName, line, u"時限「%1」は 0～6 ではありません。"_s.arg(v.word));
+        const int period = v.word[0].unicode() - u'0';
+        RivoDayTime* day = nullptr;
+        for (RivoDayTime* d = plan.objDayChain->objNextDay.get(); d && !day; d = d->objNextDay.get())
+            if (d->dateThisDay == v.date)
+                day = d;
+        // A content belongs to a day block; without one it would be lost on the next save.
+        if (!day)
+            throw PlanFileError(fileName, line,
+                                u"%1 の日の記録がありません（授業の内容は日の記録に付きます）。"_s.arg(
+                                    v.date.toString(u"yyyy/M/d"_s)));
+        const QString key = isoDate(v.date) + v.word;
+        if (seen.contains(key))
+            throw PlanFileError(
+                fileName, line,
+                u"%1 の%2時限の内容が二度あります。"_s.arg(v.date.toString(u"yyyy/M/d"_s)).arg(period));
+        seen.insert(key);
+        checkText(v.text, kMaxContentLength, line, u"授業の内容"_s, fileName);
+        day->strContent[static_cast<std::size_t>(period)] = v.text;
+    }
+}
+
+void applyWeekNotes(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    const QDate firstMonday = weekMonday(DateSerial(plan.intYear, 4, 1));
+    const QDate lastDay = DateSerial(plan.intYear + 1, 3, 31);
+    QSet<QString> seen;
+    for (qsizetype k = 0; k < section.values.size(); ++k) {
+        const int line = section.firstLine + static_cast<int>(k);
+        const DatedValue v = splitDatedValue(section, k, fileName, u"ねらい／反省"_s);
+        if (v.date.dayOfWeek() != Qt::Monday || v.date < firstMonday || v.date > lastDay)
+            throw PlanFileError(fileName, line,
+                                u"%1 は%2の週の月曜日ではありません。"_s.arg(v.date.toString(u"yyyy/M/d"_s),
+                                                                             schoolYearName(plan.intYear)));
+        if (v.word != kAimWord && v.word != kReflectionWord)
+            throw PlanFileError(
+                fileName, line,
+                u"「%1」は「%2」でも「%3」でもありません。"_s.arg(v.word, kAimWord, kReflectionWord));
+        const QString key = isoDate(v.date) + v.word;
+        if (seen.contains(key))
+            throw PlanFileError(fileName, line,
+                                u"%1 の週の%2が二度あります。"_s.arg(v.date.toString(u"yyyy/M/d"_s), v.word));
+        seen.insert(key);
+        const bool aim = v.word == kAimWord;
+        checkText(v.text, kMaxWeekNoteLength, line, aim ? u"今週のねらい"_s : u"反省"_s, fileName);
+        WeekNotes& notes = plan.objWeekNotes[v.date];
+        (aim ? notes.strAim : notes.strReflection) = v.text;
+    }
+}
+
 const std::vector<SectionKind>& sectionKinds()
 {
     static const std::vector<SectionKind> kinds = {
@@ -180,7 +317,9 @@ const std::vector<SectionKind>& sectionKinds()
         {u"gaikokugokatsudou", u"外国語活動の時数", laterSubjectOfYear<Field::gaikokugokatsudou>,
          laterSubjectNeeded<Field::gaikokugokatsudou>, laterSubjectValues<Field::gaikokugokatsudou>,
          applyLaterSubject<Field::gaikokugokatsudou>},
-        {u"timetables", u"途中からの週時間割", timetablesOfYear, timetablesNeeded, timetablesValues,
+        {u"jugyounaiyou", u"授業の内容", neverOfYear, hasContents, contentValues, applyContents},
+        {u"shuuan", u"週のねらいと反省", neverOfYear, hasWeekNotes, weekNoteValues, applyWeekNotes},
+        {u"timetables", u"途中からの週時間割", neverOfYear, timetablesNeeded, timetablesValues,
          applyTimetables},
     };
     return kinds;
@@ -198,9 +337,13 @@ const SectionKind* kindOf(QStringView name)
 
 std::vector<ExtensionSection> planSections(const Plan& plan)
 {
+    const std::vector<SectionKind>& kinds = sectionKinds();
+    const bool anyNeeded =
+        std::any_of(kinds.begin(), kinds.end(), [&](const SectionKind& kind) { return kind.needed(plan); });
+    // An extension written at all holds every section of the plan's year, which the reader requires.
     std::vector<ExtensionSection> sections;
-    for (const SectionKind& kind : sectionKinds())
-        if (kind.needed(plan))
+    for (const SectionKind& kind : kinds)
+        if (kind.needed(plan) || (anyNeeded && kind.ofYear(plan)))
             sections.push_back({QString::fromUtf16(kind.name), kind.values(plan), 0});
     return sections;
 }

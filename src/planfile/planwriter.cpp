@@ -44,6 +44,13 @@ public:
     void text(const QString& value, const QString& what, const QDate& day = {}, qsizetype longest = -1)
     {
         // The reader refuses a longer text: a file that holds one could not be opened again.
+        check(value, what, day, longest);
+        line(value);
+    }
+
+    // A text written as part of another line (an extension value): refused as its own field would be.
+    void check(const QString& value, const QString& what, const QDate& day = {}, qsizetype longest = -1)
+    {
         if (longest >= 0 && value.size() > longest)
             fail(u"%1が長すぎます（%2文字。%3文字までです）。"_s.arg(name(what, day))
                      .arg(value.size())
@@ -53,8 +60,10 @@ public:
                 fail(u"%1に改行が含まれています。改行は保存できません。"_s.arg(name(what, day)));
         if (!isAscii(value)) // ASCII is the same in the code page
             m_checked.push_back({value, what, day});
-        line(value);
     }
+
+    // Where the extension begins: the basic layout's bound holds for the lines before it.
+    void beginExtension() { m_basicLines = m_lines; }
 
     void number(int value) { line(smallNumberText(value)); }
 
@@ -75,9 +84,14 @@ public:
     QByteArray bytes() const
     {
         // A file the reader would refuse is not written at all.
-        if (m_lines > kMaxPlanFileLines)
-            fail(u"記録が多すぎて保存できません（%1行。計画ファイルは %2 行までです）。"_s.arg(m_lines).arg(
+        const int basic = m_basicLines < 0 ? m_lines : m_basicLines;
+        if (basic > kMaxPlanFileLines)
+            fail(u"記録が多すぎて保存できません（%1行。計画ファイルは %2 行までです）。"_s.arg(basic).arg(
                 kMaxPlanFileLines));
+        if (m_lines - basic > kMaxExtensionLines)
+            fail(u"授業の内容や週の記録が多すぎて保存できません（拡張が%1行。%2 行までです）。"_s
+                     .arg(m_lines - basic)
+                     .arg(kMaxExtensionLines));
         // The whole text in one pass; only when it does not come back whole is the field looked for.
         if (std::optional<QByteArray> out = encodeCodePage(m_text))
             return *std::move(out);
@@ -146,6 +160,7 @@ private:
     QString m_file;
     QString m_text;
     int m_lines = 0;
+    int m_basicLines = -1; // the lines before the extension; -1 while there is none
     std::vector<Checked> m_checked;
 };
 
@@ -198,8 +213,19 @@ QByteArray serializePlan(const Plan& s, const QString& fileName)
         }
     }
 
+    // The plan book's texts are checked by what they are, before they become extension lines.
+    if (s.objDayChain)
+        for (const RivoDayTime* day = s.objDayChain->objNextDay.get(); day; day = day->objNextDay.get())
+            for (std::size_t p = 0; p < day->strContent.size(); ++p)
+                out.check(day->strContent[p], u"%1時限の内容"_s.arg(p), day->dateThisDay, kMaxContentLength);
+    for (const auto& [monday, notes] : s.objWeekNotes) {
+        out.check(notes.strAim, u"週の今週のねらい"_s, monday, kMaxWeekNoteLength);
+        out.check(notes.strReflection, u"週の反省"_s, monday, kMaxWeekNoteLength);
+    }
+
     // Only a plan with content the basic layout has no place for gets the extension.
+    out.beginExtension();
     for (const QString& line : extensionLines(planSections(s), fileName))
-        out.text(line, u"拡張の行"_s);
+        out.line(line);
     return out.bytes();
 }

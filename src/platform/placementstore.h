@@ -6,7 +6,7 @@ struct WindowPlacement {
     double left = 1000;
     double top = 1000;
     double width = 10725;
-    double height = 9855;
+    double height = 10680; // the form with the plan book below the week
 };
 
 class PlacementStore {

@@ -3,6 +3,7 @@
 #include "core/mirteerror.h"
 #include "platform/japanese.h"
 #include "platform/painterprinter.h"
+#include "reports/lessonbooksheet.h"
 #include "reports/schoolsummarysheet.h"
 #include "reports/termtallysheet.h"
 #include "reports/termtimetablesheet.h"
@@ -53,6 +54,15 @@ void printSheetToPdf(const Plan& plan, Sheet sheet, const QString& outPath, int 
     case Sheet::TermTimetable: subPrintSeasonTimeChart(plan, printer, term, landscapeArea(device)); break;
     case Sheet::TermTally: subPrintSeasonTotal(plan, printer, term, landscapeArea(device)); break;
     }
+    checkWritten(printer, outPath);
+}
+
+void printLessonBookToPdf(const Plan& plan, const QDate& date, const QString& outPath, double margins)
+{
+    QPdfWriter device(outPath);
+    preparePdf(device, margins);
+    PainterPrinter printer(device);
+    subPrintLessonBook(plan, date, printer, landscapeArea(device));
     checkWritten(printer, outPath);
 }
 

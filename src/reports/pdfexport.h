@@ -22,5 +22,9 @@ inline constexpr double kPdfMaxMarginMillimetres = 70;
 void printSheetToPdf(const Plan& plan, Sheet sheet, const QString& outPath, int term = 1,
                      double margins = kPdfMarginMillimetres, const QDate& date = {});
 
+// The plan book sheet of the week the week view shows for `date`.
+void printLessonBookToPdf(const Plan& plan, const QDate& date, const QString& outPath,
+                          double margins = kPdfMarginMillimetres);
+
 // The whole-school sheet, one page per school year.
 void printSchoolSummaryToPdf(const SchoolSummary& summary, const QString& outPath);

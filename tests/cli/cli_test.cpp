@@ -582,10 +582,14 @@ TEST_F(Cli, PrintWritesEachSheetAsOneA4Page)
                   {"term2-timetable", "２学期の時間割表"},
                   {"term2-tally", "２学期の時数集計表"},
                   {"term3-timetable", "３学期の時間割表"},
-                  {"term3-tally", "３学期の時数集計表"}};
+                  {"term3-tally", "３学期の時数集計表"},
+                  {"weekplan", "10月15日（月）"}};
     for (const auto& s : sheets) {
         const QString pdf = m_dir.filePath(QLatin1String(s.sheet) + u".pdf"_s);
-        const CliRun r = cli({u"print"_s, plan, u"--sheet"_s, QLatin1String(s.sheet), u"--output"_s, pdf});
+        QStringList args{u"print"_s, plan, u"--sheet"_s, QLatin1String(s.sheet), u"--output"_s, pdf};
+        if (QLatin1String(s.sheet) == u"weekplan"_s)
+            args << u"--date"_s << u"2001-10-17"_s;
+        const CliRun r = cli(args);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QByteArray bytes = readFile(pdf);
         ASSERT_TRUE(bytes.startsWith("%PDF")) << s.sheet;
@@ -685,7 +689,14 @@ TEST_F(Cli, PrintRefusesWrongArgumentsAndBadFiles)
                       u"abc"_s},
           QStringList{u"print"_s, plan, u"--sheet"_s, u"week"_s, u"--output"_s, pdf, u"--margins"_s, u"-1"_s},
           QStringList{u"print"_s, plan, u"--sheet"_s, u"week"_s, u"--output"_s, pdf, u"--margins"_s, u"71"_s},
-          QStringList{u"print"_s, plan, u"--sheet"_s, u"week"_s, u"--output"_s, pdf, u"--margins"_s}}) {
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"week"_s, u"--output"_s, pdf, u"--margins"_s},
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"weekplan"_s, u"--output"_s, pdf},
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"year"_s, u"--output"_s, pdf, u"--date"_s,
+                      u"2001-10-17"_s},
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"weekplan"_s, u"--output"_s, pdf, u"--date"_s,
+                      u"2002-04-01"_s},
+          QStringList{u"print"_s, plan, u"--sheet"_s, u"weekplan"_s, u"--output"_s, pdf, u"--date"_s,
+                      u"10/17"_s}}) {
         EXPECT_EQ(cli(args).exitCode, 2) << args.join(u' ').toStdString();
     }
     const QString bad = save(QByteArray("1333320\r\n"), u"bad.rv"_s);
@@ -794,4 +805,121 @@ TEST_F(Cli, StandardComparesBasePlanAndActualWithTheGrade)
     Plan noGrade = plainPlan(2001, 4);
     noGrade.intGrade = 0;
     EXPECT_EQ(cli({u"standard"_s, save(noGrade, u"n.rv"_s)}).exitCode, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// weekplan
+
+// The week of 8 October 2001, counted by hand: Monday 体育の日, Tuesday registered (five 国語 of 45
+// minutes, a content), Wednesday planned (five 算数), Thursday and Friday the timetable, Saturday 13 the
+// second Saturday (off); the year's plan of 国語 795 units; one 国語 and one 算数 registered on 10 April.
+TEST_F(Cli, WeekPlanGivesTheWeekAsTheFormatSays)
+{
+    Plan s = timetablePlan(2001);
+    s.strTimeCredit.fill(u"0333330"_s);
+    addDay(s, QDate(2001, 4, 10), u"　国算　　　　"_s);
+    addDay(s, QDate(2001, 10, 9), u"　国国国国国　"_s, u"授業参観"_s).strContent[1] = u"白いぼうし②"_s;
+    addDay(s, QDate(2001, 10, 10), u"　算算算算算　"_s, {}, true).strContent[2] = u"わり算 3/8"_s;
+    s.objWeekNotes[QDate(2001, 10, 8)] = {u"場面の様子を読む"_s, {}};
+    s.objYearPlan->terms()[0]->kokugo = 795;
+    s.objYearPlan->terms()[0]->recomputeSubtotals();
+    calculate(*s.objYearPlan);
+    const QString plan = save(s, u"plan.rv"_s);
+
+    const CliRun r = cli({u"weekplan"_s, plan, u"--date"_s, u"2001-10-11"_s, u"--json"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(root[u"schoolYear"_s].toInt(), 2001);
+    EXPECT_EQ(root[u"week"_s].toObject()[u"from"_s].toString(), u"2001-10-08"_s);
+    EXPECT_EQ(root[u"week"_s].toObject()[u"to"_s].toString(), u"2001-10-13"_s);
+    EXPECT_EQ(root[u"week"_s].toObject()[u"number"_s].toInt(), 28); // 6 April (week of 2 April) is week 1
+    EXPECT_EQ(root[u"aim"_s].toString(), u"場面の様子を読む"_s);
+    EXPECT_EQ(root[u"reflection"_s].toString(), QString());
+    const QJsonArray days = root[u"days"_s].toArray();
+    ASSERT_EQ(days.size(), 6);
+    const char* kinds[] = {"holiday", "registered", "planned", "timetable", "timetable", "holiday"};
+    for (int i = 0; i < 6; ++i) {
+        const QJsonObject day = days[i].toObject();
+        EXPECT_EQ(day[u"date"_s].toString(), QDate(2001, 10, 8).addDays(i).toString(Qt::ISODate));
+        EXPECT_EQ(day[u"kind"_s].toString(), QLatin1String(kinds[i])) << i;
+        ASSERT_EQ(day[u"periods"_s].toArray().size(), 7);
+    }
+    const QJsonObject monday = days[0].toObject();
+    EXPECT_EQ(monday[u"event"_s].toString(), QString());
+    for (const QJsonValue p : monday[u"periods"_s].toArray()) {
+        EXPECT_TRUE(p.toObject()[u"subject"_s].isNull());
+        EXPECT_EQ(p.toObject()[u"content"_s].toString(), QString());
+    }
+    const QJsonObject tuesday1 = days[1].toObject()[u"periods"_s].toArray()[1].toObject();
+    EXPECT_EQ(tuesday1[u"period"_s].toInt(), 1);
+    EXPECT_EQ(tuesday1[u"subject"_s].toString(), u"kokugo"_s);
+    EXPECT_EQ(tuesday1[u"content"_s].toString(), u"白いぼうし②"_s);
+    EXPECT_EQ(days[1].toObject()[u"event"_s].toString(), u"授業参観"_s);
+    EXPECT_TRUE(days[1].toObject()[u"periods"_s].toArray()[0].toObject()[u"subject"_s].isNull());
+
+    const QJsonArray hours = root[u"hours"_s].toArray();
+    ASSERT_EQ(hours.size(), 21); // the tally's rows of 2001, subtotals included
+    EXPECT_EQ(hours[0].toObject()[u"field"_s].toString(), u"kokugo"_s);
+    const QJsonObject kokugo = hours[0].toObject();
+    EXPECT_EQ(kokugo[u"weekPlanned"_s].toInt(), 21); // Tuesday 5, Thursday 1, Friday 1
+    EXPECT_EQ(kokugo[u"weekDone"_s].toInt(), 15);
+    EXPECT_EQ(kokugo[u"doneToDate"_s].toInt(), 18);
+    EXPECT_EQ(kokugo[u"yearPlan"_s].toInt(), 795);
+    EXPECT_EQ(kokugo[u"remaining"_s].toInt(), 777);
+    EXPECT_EQ(hours[20].toObject()[u"field"_s].toString(), u"SouJisuu"_s);
+    EXPECT_EQ(hours[20].toObject()[u"weekPlanned"_s].toInt(), 60);
+
+    // The CSV is what the plan book import reads: one row for each period of the school days.
+    const CliRun csv = cli({u"weekplan"_s, plan, u"--date"_s, u"2001-10-11"_s, u"--csv"_s});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QStringList lines = csv.out.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), u"日付,時限,教科,内容"_s); // after the byte order mark
+    EXPECT_EQ(lines.size(), 1 + 4 * 7);
+    EXPECT_TRUE(lines.contains(u"2001-10-09,1,国語,白いぼうし②"_s));
+    EXPECT_TRUE(lines.contains(u"2001-10-09,0,,"_s));
+
+    for (const QStringList& wrong :
+         {QStringList{u"weekplan"_s, plan}, QStringList{u"weekplan"_s, plan, u"--date"_s, u"2002-04-01"_s},
+          QStringList{u"weekplan"_s, plan, u"--date"_s, u"2001-10-11"_s, u"--json"_s, u"--csv"_s}})
+        EXPECT_EQ(cli(wrong).exitCode, 2) << wrong.join(u' ').toStdString();
+}
+
+// weekplan-import: the CSV weekplan writes, read into another plan, gives the same week; a bad CSV
+// writes nothing and names its lines with the CSV's name.
+TEST_F(Cli, WeekPlanImportReadsWhatWeekPlanWritesAndRefusesABadFileWhole)
+{
+    Plan source = timetablePlan(2001);
+    addDay(source, QDate(2001, 10, 9), u"　国国国国国　"_s, {}, true).strContent[1] = u"白いぼうし②, 場面"_s;
+    addDay(source, QDate(2001, 10, 10), u"　算算算算算　"_s, {}, true).strContent[2] = u"わり算 \"3/8\""_s;
+    const QString from = save(source, u"from.rv"_s);
+    const QString target = save(timetablePlan(2001), u"to.rv"_s);
+    const QString csvPath = m_dir.filePath(u"week.csv"_s);
+    const CliRun csv =
+        cli({u"weekplan"_s, from, u"--date"_s, u"2001-10-09"_s, u"--csv"_s, u"--encoding"_s, u"cp932"_s});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    save(csv.bytes, u"week.csv"_s);
+
+    const QString out = m_dir.filePath(u"out.rv"_s);
+    const CliRun r = cli({u"weekplan-import"_s, target, csvPath, u"--output"_s, out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // Subjects and contents come back; the timetable's days of the CSV are planned days now.
+    const CliRun a = cli({u"weekplan"_s, from, u"--date"_s, u"2001-10-09"_s, u"--csv"_s});
+    const CliRun b = cli({u"weekplan"_s, out, u"--date"_s, u"2001-10-09"_s, u"--csv"_s});
+    EXPECT_EQ(a.out, b.out) << "the week read back is the week written";
+    EXPECT_TRUE(a.out.contains(u"2001-10-10,2,算数,\"わり算 \"\"3/8\"\"\""_s)) << a.out.toStdString();
+    const QJsonArray days = cli({u"weekplan"_s, out, u"--date"_s, u"2001-10-09"_s, u"--json"_s})
+                                .json()
+                                .object()[u"days"_s]
+                                .toArray();
+    EXPECT_EQ(days[3].toObject()[u"kind"_s].toString(), u"planned"_s);
+
+    const QString bad = save(
+        u"日付,時限,教科,内容\r\n2001-10-09,1,国語,a\r\n2001-10-08,1,国語,b\r\n"_s.toUtf8(), u"bad.csv"_s);
+    const QString out2 = m_dir.filePath(u"out2.rv"_s);
+    const CliRun refused = cli({u"weekplan-import"_s, target, bad, u"--output"_s, out2});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(bad + u": "_s)) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(u"3行目: 2001-10-08 は休みの日です。"_s)) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out2));
+    EXPECT_EQ(cli({u"weekplan-import"_s, target, bad}).exitCode, 2);
 }

@@ -28,7 +28,7 @@ TEST(Program, StartsWithTheMainWindowAndTheWizardsStartPage)
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("ミルテ Ver1.2.3"));
-    EXPECT_EQ(main->size(), QSize(715, 657));
+    EXPECT_EQ(main->size(), QSize(715, 712));
 
     QStringList shown;
     for (const QWidget* w : QApplication::topLevelWidgets())

@@ -36,6 +36,7 @@ TEST_F(MainWindowTest, MenusAsTheTeacherKnowsThem)
           {"mnuFileBar1", ""},
           {"mnuFilePageSetup", "ﾍﾟｰｼﾞ設定(&U)..."},
           {"mnuFilePrint", "印刷(&P)..."},
+          {"mnuFileImportLessonBook", "週案の読み込み(&W)..."},
           {"mnuFileBar2", ""},
           {"mnuFileExit", "終了(&X)"}}},
         {"編集(&E)",
@@ -157,7 +158,7 @@ TEST_F(MainWindowTest, PlacementOnAMissingScreenFallsBackToTheDefaults)
     placement.stored = {60000, 1500, 10725, 9855}; // 4000 pixels to the right
     open();
     EXPECT_EQ(window->pos(), QPoint(67, 67));
-    EXPECT_EQ(window->size(), QSize(715, 657));
+    EXPECT_EQ(window->size(), QSize(715, 712));
 }
 
 TEST_F(MainWindowTest, MinimizedWindowKeepsTheStoredPlacement)
@@ -220,7 +221,7 @@ TEST_F(MainWindowTest, LayoutAtNinetySixDpi)
     state = timetablePlan(2001);
     open();
     pick(QDate(2001, 10, 15));
-    EXPECT_EQ(window->size(), QSize(715, 657));
+    EXPECT_EQ(window->size(), QSize(715, 712));
     // At the form's size everything shows without scrolling.
     auto* scroll = child<QScrollArea>(QStringLiteral("frmMainScroll"));
     QCoreApplication::processEvents(); // the scroll bars follow the window's size on its events

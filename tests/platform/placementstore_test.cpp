@@ -30,7 +30,7 @@ TEST_F(PlacementStoreTest, MissingKeysGiveTheDefaults)
     EXPECT_EQ(p.left, 1000);
     EXPECT_EQ(p.top, 1000);
     EXPECT_EQ(p.width, 10725);
-    EXPECT_EQ(p.height, 9855);
+    EXPECT_EQ(p.height, 10680);
 }
 
 TEST_F(PlacementStoreTest, AValueThatIsNotANumberGivesItsOwnDefault)

@@ -4,7 +4,6 @@
 #include "planbuilder.h"
 #include "platform/printerpainting.h"
 #include "testservices.h"
-#include "ui/common/weekselection.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,8 +27,7 @@ protected:
 
     Plan state = PlanBuilder(2001, 3).build();
     TestServices t;
-    const WeekSelection selection;
-    frmPrint window{state, selection, t.services};
+    frmPrint window{state, t.services, [] { return QDate(2001, 10, 15); }};
 };
 
 } // namespace
@@ -40,8 +38,8 @@ TEST_F(PrintWindow, OpensWithTheAnnualSheetChosenAndEverySheetOffered)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("印刷する表を選んでください"));
     const char16_t* captions[] = {u"年間の時数集計表",   u"1学期の時間割表",    u"1学期の時数集計表",
                                   u"２学期の時間割表",   u"２学期の時数集計表", u"３学期の時間割表",
-                                  u"３学期の時数集計表", u"週間時間割計画表"};
-    for (int i = 0; i < 8; ++i) {
+                                  u"３学期の時数集計表", u"週間時間割計画表",   u"週案（表示している週）"};
+    for (int i = 0; i < 9; ++i) {
         ASSERT_NE(option(i), nullptr) << i;
         EXPECT_EQ(option(i)->text(), QString::fromUtf16(captions[i])) << i;
         EXPECT_EQ(option(i)->accessibleName(), option(i)->text()) << i;

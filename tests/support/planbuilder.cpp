@@ -139,7 +139,9 @@ Plan copyOf(const Plan& p)
         if (from[t] && to[t])
             static_cast<UnitCounts&>(*to[t]) = *from[t];
     for (const RivoDayTime* d = p.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
-        addDay(c, d->dateThisDay, d->strSubject, d->strComment, d->boolNowPlanning);
+        addDay(c, d->dateThisDay, d->strSubject, d->strComment, d->boolNowPlanning).strContent =
+            d->strContent;
+    c.objWeekNotes = p.objWeekNotes;
     return c;
 }
 

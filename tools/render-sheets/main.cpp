@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     WindowActivation& activation = quiet.activation;
     frmDispTimeTable tally(state, selection, services);
     activation.show(&tally);
-    frmPrint print(state, selection, services);
+    frmPrint print(state, services, [&selection] { return selection.dateSelected; });
     activation.show(&print);
     for (const auto& [window, name] :
          {std::pair<QWidget*, const char*>{&tally, "tally.png"}, {&print, "print.png"}}) {

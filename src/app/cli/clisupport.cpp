@@ -1,6 +1,7 @@
 #include "clisupport.h"
 
 #include "command.h"
+
 #include "planfile/planfile.h"
 
 using namespace Qt::StringLiterals;
@@ -51,15 +52,13 @@ QString tableLine(const QString& label, const QStringList& cells, int labelWidth
     return line;
 }
 
-QDate schoolYearDateArgument(const Plan& plan, const std::optional<QString>& text, const QDate& otherwise)
+QDate schoolYearDateArgument(const Plan& plan, const QString& text)
 {
-    if (!text)
-        return otherwise;
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        throw UsageError(QStringLiteral("--date は YYYY-MM-DD の形で指定してください: %1").arg(text));
     const QDate first = DateSerial(plan.intYear, 4, 1);
     const QDate last = DateSerial(plan.intYear + 1, 3, 31);
-    const QDate date = QDate::fromString(*text, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        throw UsageError(QStringLiteral("--date は YYYY-MM-DD の形で指定してください: %1").arg(*text));
     if (date < first || date > last)
         throw UsageError(QStringLiteral("--date は%1（%2～%3）の日付にしてください。")
                              .arg(schoolYearName(plan.intYear), isoDate(first), isoDate(last)));

@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // The plan of a file. Throws PlanFileError.
 Plan openPlan(const QString& path);
@@ -16,9 +15,8 @@ Plan openPlan(const QString& path);
 // "2001-10-15".
 QString isoDate(const QDate& date);
 
-// The --date argument (YYYY-MM-DD) within the plan's school year; `otherwise` when none was given.
-// Throws UsageError for a date that is no date or lies outside the school year.
-QDate schoolYearDateArgument(const Plan& plan, const std::optional<QString>& text, const QDate& otherwise);
+// A --date argument: YYYY-MM-DD within the plan's school year. Throws UsageError otherwise.
+QDate schoolYearDateArgument(const Plan& plan, const QString& text);
 
 // "+1.0", "-2.1", "0.0": a difference in hour text, an excess with its sign.
 QString signedText(long long difference);

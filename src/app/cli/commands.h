@@ -11,6 +11,8 @@ int runStandard(const QStringList& arguments, CliContext& context);
 int runSchoolDays(const QStringList& arguments, CliContext& context);
 int runHolidays(const QStringList& arguments, CliContext& context);
 int runRestDays(const QStringList& arguments, CliContext& context);
+int runWeekPlan(const QStringList& arguments, CliContext& context);
+int runWeekPlanImport(const QStringList& arguments, CliContext& context);
 int runResave(const QStringList& arguments, CliContext& context);
 // Need a QGuiApplication: main() creates one for print, and for summary when it writes a PDF.
 int runPrint(const QStringList& arguments, CliContext& context);

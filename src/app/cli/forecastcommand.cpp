@@ -45,7 +45,7 @@ int runForecast(const QStringList& arguments, CliContext& context)
     if (!args.value(u"--date"_s))
         throw UsageError(u"--date を指定してください。"_s);
     const Plan plan = openPlan(args.positional[0]);
-    const QDate date = schoolYearDateArgument(plan, args.value(u"--date"_s), QDate());
+    const QDate date = schoolYearDateArgument(plan, *args.value(u"--date"_s));
     const Forecast f = forecastPlan(plan, date);
 
     if (args.has(u"--json"_s)) {

@@ -33,10 +33,21 @@ const Command kCommands[] = {
      u"その年度（2000～2030）の4月1日から3月31日までの休日すべて（祝日・振替休日・国民の休日）", runRestDays},
     {"resave", "FILE OUT", u"計画ファイルを読み、このプログラムの形で OUT に書き直します", runResave},
     {"print",
-     "FILE --sheet year|week|termN-timetable|termN-tally --output OUT.pdf [--margins MM] [--date YYYY-MM-DD]",
-     u"年間の時数集計表・学期の時間割表と時数集計表（N は 1〜3）・週間時間割計画表を A4 の PDF "
+     "FILE --sheet year|week|termN-timetable|termN-tally|weekplan [--date YYYY-MM-DD] --output OUT.pdf "
+     "[--margins MM]",
+     u"年間の時数集計表・学期の時間割表と時数集計表（N は 1〜3）・週間時間割計画表（--date "
+     u"に使われている時間割）・"
+     u"週案（--date の週）を A4 の PDF "
      u"に印刷します（余白は上下左右とも MM ミリ、既定は 5）",
      runPrint},
+    {"weekplan", "FILE --date YYYY-MM-DD [--json | --csv [--encoding cp932]]",
+     u"その日の週の週案: 日ごとの種類（休み・時間割どおり・計画・登録済）、時限ごとの教科と授業の内容、"
+     u"今週のねらいと反省、教科ごとの時数（今週の計画・実施・実施の累計・年間計画・残り）",
+     runWeekPlan},
+    {"weekplan-import", "FILE IN.csv --output OUT.rv",
+     u"表計算ソフトで作った週案（日付,時限,教科,内容 の CSV）を読み込み、計画した日として OUT に保存します"
+     u"（誤りが一つでもあれば何も保存しません）",
+     runWeekPlanImport},
     {"summary", "FILE... [--date YYYY-MM-DD] [--json | --csv [--encoding cp932] | --output OUT.pdf]",
      u"学校全体の集計: 学級ごとの年間の計画・その日までの実績・増減（年度ごと、学年・組の順）", runSummary},
 };

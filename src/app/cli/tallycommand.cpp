@@ -38,14 +38,11 @@ Json blockJson(Json block, const TallyBlock& b, const Catalogue& catalogue)
 int runTally(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 1, {u"--date"_s, u"--encoding"_s}, {u"--json"_s, u"--csv"_s});
-    if (args.has(u"--json"_s) && args.has(u"--csv"_s))
-        throw UsageError(u"--json と --csv は一緒に指定できません。"_s);
-    if (args.value(u"--encoding"_s) && !args.has(u"--csv"_s))
-        throw UsageError(u"--encoding は --csv と一緒に指定してください。"_s);
-    const CsvEncoding encoding = csvEncodingArgument(args.value(u"--encoding"_s));
+    const CsvEncoding encoding = jsonOrCsvArguments(args);
     const Plan plan = openPlan(args.positional[0]);
 
-    const QDate date = schoolYearDateArgument(plan, args.value(u"--date"_s), DateSerial(plan.intYear, 4, 1));
+    const std::optional<QString> dateText = args.value(u"--date"_s);
+    const QDate date = dateText ? schoolYearDateArgument(plan, *dateText) : DateSerial(plan.intYear, 4, 1);
 
     const Tally tally = computeTally(plan, date);
     const Catalogue& catalogue = plan.catalogue();

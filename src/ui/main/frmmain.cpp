@@ -3,7 +3,9 @@
 #include "calendar/dates.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
+#include "calendar/weekrange.h"
 #include "document/plandocument.h"
+#include "document/weekcopy.h"
 #include "platform/monthcalendar.h"
 #include "platform/subjectpictures.h"
 #include "ui/common/services.h"
@@ -42,6 +44,19 @@ const QString kCancel = QStringLiteral("取消");
 QPixmap pictureOf(const QWidget* paletteButton)
 {
     return palettePicture(paletteButton->property(kPictureProperty).toInt(), kPalettePicturePixels);
+}
+
+// A name shown short, and the period's content, read whole under the pointer; a screen reader hears
+// the subject and the content.
+void describePeriod(PeriodButton* button)
+{
+    const QString caption = button->text();
+    const QString& content = button->content();
+    const QString name = button->shownText() == caption ? QString() : caption;
+    button->setToolTip(content.isEmpty() ? name : (name.isEmpty() ? content : name + u'\n' + content));
+    const QString subject = caption.isEmpty() ? QStringLiteral("空き") : caption;
+    button->setAccessibleDescription(content.isEmpty() ? subject
+                                                       : subject + QStringLiteral(" 内容 ") + content);
 }
 
 QIcon iconOf(const QPixmap& picture)
@@ -160,6 +175,8 @@ void frmMain::MonthView1_DateClick(const QDate& date)
         for (int r = 0; r < kWeekRows; ++r) {
             Label2[std::size_t(r)]->clear();
             dateRow[std::size_t(r)] = zeroDate();
+            showRowPlan(r, DayKind::Timetable, {});
+            m_rows[std::size_t(r)].kind->clear();
         }
         subUnvisibleButton();
         for (int r = 0; r < kWeekRows; ++r) {
@@ -173,6 +190,15 @@ void frmMain::MonthView1_DateClick(const QDate& date)
         }
         for (int r = 0; r < kWeekRows; ++r)
             nameRow(r);
+        pickPeriod(-1, -1);
+        const QDate before = m_notesMonday;
+        showWeekNotes();
+        if (before != m_notesMonday) {
+            // A copy is taken back only while its week is shown.
+            m_mondayShownBefore = before;
+            m_copyUndo.clear();
+        }
+        updateCopyMenu();
     } catch (const std::exception&) {
     }
 }
@@ -201,6 +227,7 @@ void frmMain::fillRow(int r, const WeekRow& row)
         }
         button->setVisible(row.periodShown[std::size_t(j)]);
     }
+    showRowPlan(r, row.kind, row.contents);
     c.event->show();
     c.command->show();
     c.command->setFocus();
@@ -220,8 +247,9 @@ void frmMain::setRowLocked(int r, bool locked)
 
 void frmMain::placeNote(QLineEdit* box)
 {
-    // Under the box, right-aligned with it; above it when there is no room below.
-    const QWidget* event = box->parentWidget();
+    // Under the box, right-aligned with it; above it when there is no room below. An event box's line
+    // sits inside its combo box; the plan book's boxes stand in the frame themselves.
+    const QWidget* event = box->parentWidget() == fraSubject ? box : box->parentWidget();
     const int width = twipsToPixels(2 * kEventWidth);
     lblMainNote->setFixedWidth(width);
     const int height = lblMainNote->heightForWidth(width);
@@ -245,6 +273,9 @@ void frmMain::nameRow(int r)
     if (QLineEdit* edit = c.event->lineEdit()) // none before the row first shows a day
         edit->setAccessibleName(c.eventLabel->text());
     c.command->setAccessibleName(registerAccessibleName(label, r, c.command->text()));
+    // A row without a school day has no kind; its label is still named for what it would say.
+    c.kind->setAccessibleName(rowAccessibleName(label, r) + u' ' +
+                              (c.kind->text().isEmpty() ? QStringLiteral("日の種類") : c.kind->text()));
 }
 
 void frmMain::subUnvisibleButton()
@@ -254,6 +285,7 @@ void frmMain::subUnvisibleButton()
             button->hide();
         c.event->hide();
         c.command->hide();
+        c.kind->clear();
     }
 }
 
@@ -281,6 +313,56 @@ void frmMain::subDispHoliday()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // A period is picked for the content box by F2 or the right button (a left click and Enter stamp
+    // it), which takes the keyboard to the box; Tab on the picked period goes to the box again, and
+    // from the box on to the next period. Tab on any other period walks the week as ever.
+    if (auto* period = qobject_cast<PeriodButton*>(watched)) {
+        const auto pickThis = [&] {
+            for (int r = 0; r < kWeekRows; ++r)
+                for (int j = 0; j < kPeriodCount; ++j)
+                    if ((*m_rows[std::size_t(r)].periods)[std::size_t(j)] == period)
+                        pickPeriod(r, j);
+            if (txtContent->isEnabled())
+                txtContent->setFocus(Qt::OtherFocusReason);
+        };
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            pickThis();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+                pickThis();
+                return true;
+            }
+            const bool picked =
+                m_pickedRow >= 0 &&
+                period == (*m_rows[std::size_t(m_pickedRow)].periods)[std::size_t(m_pickedPeriod)];
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && picked &&
+                txtContent->isEnabled()) {
+                txtContent->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    if (watched == txtContent && event->type() == QEvent::KeyPress && m_pickedRow >= 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* picked = (*m_rows[std::size_t(m_pickedRow)].periods)[std::size_t(m_pickedPeriod)];
+        if (key->key() == Qt::Key_Backtab ||
+            (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier)) {
+            picked->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+            QWidget* next = picked->nextInFocusChain();
+            while (next != picked &&
+                   !(next->isVisible() && next->isEnabled() && next->focusPolicy() & Qt::TabFocus))
+                next = next->nextInFocusChain();
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     // Pressing any mouse button on a palette button picks its subject.
     if (event->type() == QEvent::MouseButtonPress) {
         const QVariant index = watched->property(kPaletteIndexProperty);
@@ -324,10 +406,8 @@ void frmMain::showStamp(PeriodButton* button, const QString& caption, const QPix
     button->setText(caption);
     const QString shortForm = plan().catalogue().shortName(caption);
     button->setShortText(shortForm == caption ? QString() : shortForm);
-    // A name shown short reads whole under the pointer (a screen reader hears it whole anyway).
-    button->setToolTip(button->shownText() == caption ? QString() : caption);
     button->setIcon(iconOf(picture));
-    button->setAccessibleDescription(caption.isEmpty() ? QStringLiteral("空き") : caption);
+    describePeriod(button);
 }
 
 void frmMain::stamp(PeriodButton* button)
@@ -391,12 +471,17 @@ void frmMain::registerOrCancel(int r)
             m_rowSubjects[std::size_t(r)] = subjects;
             m_document.registerDay(date, subjects, oneLineEvent(c.event->currentText()));
             c.command->setText(kCancel);
+            showRowPlan(r, DayKind::Registered, m_rowContents[std::size_t(r)]);
         } else {
             setRowLocked(r, false);
             m_document.cancelDay(date);
             c.command->setText(kRegister);
+            // Withdrawn, the day keeps its subjects and contents as a planned one.
+            showRowPlan(r, DayKind::Planned, m_rowContents[std::size_t(r)]);
         }
         nameRow(r);
+        if (r == m_pickedRow)
+            pickPeriod(r, m_pickedPeriod);
     });
 }
 
@@ -423,4 +508,149 @@ void frmMain::Command5_Click()
 void frmMain::Command6_Click()
 {
     registerOrCancel(5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The plan book: what each period is about, the week's aim and reflection
+
+void frmMain::showRowPlan(int r, DayKind kind, const std::array<QString, kPeriodCount>& contents)
+{
+    m_rowKinds[std::size_t(r)] = kind;
+    m_rowContents[std::size_t(r)] = contents;
+    const Row& c = m_rows[std::size_t(r)];
+    c.kind->setText(dayKindName(kind));
+    // A planned day stands out from the timetable; a registered one is marked by its locked row too.
+    QPalette palette = c.kind->palette();
+    palette.setColor(QPalette::Window, kind == DayKind::Planned ? QColor(0xDD, 0xEE, 0xFF)
+                                       : kind == DayKind::Registered
+                                           ? QColor(0xE4, 0xE4, 0xE4)
+                                           : c.label->palette().color(QPalette::Window));
+    palette.setColor(QPalette::WindowText, kind == DayKind::Planned
+                                               ? QColor(0x00, 0x3C, 0x8C)
+                                               : c.label->palette().color(QPalette::WindowText));
+    c.kind->setPalette(palette);
+    for (int j = 0; j < kPeriodCount; ++j)
+        showPeriodContent(r, j);
+}
+
+void frmMain::showPeriodContent(int r, int period)
+{
+    PeriodButton* button = (*m_rows[std::size_t(r)].periods)[std::size_t(period)];
+    const QString& content = m_rowContents[std::size_t(r)][std::size_t(period)];
+    button->setContent(content);
+    describePeriod(button);
+}
+
+void frmMain::pickPeriod(int r, int period)
+{
+    m_pickedRow = r;
+    m_pickedPeriod = period;
+    const bool picked = r >= 0 && !isZeroDate(dateRow[std::size_t(r)]);
+    txtContent->setEnabled(picked);
+    if (!picked) {
+        m_pickedRow = m_pickedPeriod = -1;
+        txtContent->clear();
+        lblContent->setText(QStringLiteral("授業の内容"));
+        txtContent->setAccessibleName(QStringLiteral("授業の内容"));
+        return;
+    }
+    const QString label = m_rows[std::size_t(r)].label->text();
+    const QString subject = (*m_rows[std::size_t(r)].periods)[std::size_t(period)]->text();
+    lblContent->setText(QStringLiteral("%1 %2時限の内容").arg(label).arg(period));
+    txtContent->setAccessibleName(contentAccessibleName(label, r, period, subject));
+    txtContent->setText(m_rowContents[std::size_t(r)][std::size_t(period)]);
+    txtContent->setCursorPosition(0);
+}
+
+void frmMain::txtContent_Return()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        const int r = m_pickedRow;
+        if (r < 0)
+            return;
+        const QDate date = dateRow[std::size_t(r)];
+        std::array<QString, kPeriodCount> contents = m_rowContents[std::size_t(r)];
+        contents[std::size_t(m_pickedPeriod)] = oneLineEvent(txtContent->text()).trimmed();
+        if (m_rowKinds[std::size_t(r)] == DayKind::Registered) {
+            m_document.storeDayContents(date, contents);
+        } else {
+            // The day as the row shows it now becomes a planned one: its subjects, contents and event.
+            const QString subjects =
+                subjectStringFromCaptions(plan().catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]);
+            m_rowSubjects[std::size_t(r)] = subjects;
+            m_document.planDay(date, subjects, contents,
+                               oneLineEvent(m_rows[std::size_t(r)].event->currentText()));
+        }
+        showRowPlan(
+            r, m_rowKinds[std::size_t(r)] == DayKind::Registered ? DayKind::Registered : DayKind::Planned,
+            contents);
+        nameRow(r);
+        txtContent->setText(contents[std::size_t(m_pickedPeriod)]);
+    });
+}
+
+void frmMain::showWeekNotes()
+{
+    m_notesMonday = weekMonday(m_selection.dateWeekFirst);
+    const auto at = plan().objWeekNotes.find(m_notesMonday);
+    const WeekNotes notes = at == plan().objWeekNotes.end() ? WeekNotes{} : at->second;
+    const bool hasWeek = plan().intYear != 0 && !isZeroDate(m_selection.dateWeekFirst);
+    const QString week = m_notesMonday.toString(QStringLiteral("M/d")) + QStringLiteral("の週 ");
+    for (auto [box, text, caption] :
+         {std::tuple{txtWeekAim, notes.strAim, QStringLiteral("今週のねらい")},
+          std::tuple{txtWeekReflection, notes.strReflection, QStringLiteral("反省")}}) {
+        box->setText(text);
+        box->setCursorPosition(0);
+        box->setEnabled(hasWeek);
+        box->setAccessibleName(week + caption);
+    }
+}
+
+void frmMain::txtWeekNotes_Finished()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (plan().intYear == 0 || !m_notesMonday.isValid())
+            return;
+        m_document.storeWeekNotes(m_notesMonday, {oneLineEvent(txtWeekAim->text()).trimmed(),
+                                                  oneLineEvent(txtWeekReflection->text()).trimmed()});
+    });
+}
+
+void frmMain::updateCopyMenu()
+{
+    const bool hasWeek = plan().intYear != 0 && !isZeroDate(m_selection.dateWeekFirst);
+    cmdCopyWeek->setEnabled(hasWeek);
+    const QDate thisMonday = weekMonday(m_selection.dateWeekFirst);
+    const bool other = m_mondayShownBefore.isValid() && m_mondayShownBefore != thisMonday &&
+                       m_mondayShownBefore != thisMonday.addDays(-7);
+    mnuCopyFromShownBefore->setVisible(other);
+    if (other)
+        mnuCopyFromShownBefore->setText(
+            QStringLiteral("%1の週から写す").arg(m_mondayShownBefore.toString(QStringLiteral("M/d"))));
+    mnuCopyUndo->setEnabled(!m_copyUndo.empty());
+}
+
+void frmMain::cmdCopyWeek_Click(const QDate& fromMonday)
+{
+    runUserCommand(m_services.dialogs, this, [this, fromMonday] {
+        const DayEdits edits = weekCopyEdits(plan(), weekMonday(m_selection.dateWeekFirst), fromMonday);
+        DayEdits undo = m_document.editDays(edits);
+        if (undo.empty())
+            return;
+        const QDate shown = m_selection.dateSelected;
+        MonthView1_DateClick(shown);
+        m_copyUndo = std::move(undo);
+        updateCopyMenu();
+    });
+}
+
+void frmMain::cmdCopyWeekUndo_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (m_copyUndo.empty())
+            return;
+        m_document.editDays(m_copyUndo);
+        m_copyUndo.clear();
+        MonthView1_DateClick(m_selection.dateSelected);
+    });
 }

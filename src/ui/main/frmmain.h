@@ -2,6 +2,7 @@
 // stamps the subjects taught, names the day's event and registers each day.
 #pragma once
 
+#include "core/dayedits.h"
 #include "ui/common/weekselection.h"
 #include "ui/main/weekview.h"
 #include "ui/wizard/wizard.h"
@@ -28,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class QToolButton;
 class QTimer;
 class PeriodButton;
 class SubjectFrame;
@@ -93,6 +95,14 @@ public Q_SLOTS:
     void Command5_Click();
     void Command6_Click();
 
+    // The plan book: the picked period's content stored (Enter), the week's aim and reflection.
+    void txtContent_Return();
+    void txtWeekNotes_Finished();
+    // The shown week's unregistered school days planned as the week of `fromMonday` holds them; one
+    // step that cmdCopyWeekUndo takes back while the week is shown.
+    void cmdCopyWeek_Click(const QDate& fromMonday);
+    void cmdCopyWeekUndo_Click();
+
     // The plan-file life cycle. Close, new, open and exit first offer to save an open plan and
     // stop when the teacher wanted it saved and it was not.
     void mnuFileNew_Click();
@@ -102,6 +112,8 @@ public Q_SLOTS:
     void mnuFileSaveAs_Click();
     void mnuFilePageSetup_Click();
     void mnuFilePrint_Click();
+    // 週案の読み込み: a spreadsheet's plan book (CSV) read into the plan as planned days, in one step.
+    void mnuFileImportLessonBook_Click();
     void mnuFileExit_Click();
 
     void mnuEditModifyScedule_Click();
@@ -127,6 +139,7 @@ private:
         QComboBox* event = nullptr;
         QLabel* eventLabel = nullptr; // not shown: names the event box for screen readers
         QPushButton* command = nullptr;
+        QLabel* kind = nullptr; // 時間割どおり, 計画 or 登録済
     };
 
     void buildMenus();
@@ -136,6 +149,7 @@ private:
     // The palette of the plan's catalogue; nothing to do while it already shows it.
     void applyPalette();
     void buildWeekRows();
+    void buildPlanBook();
     // The row's event box made editable, the first time the row shows a day.
     void makeEventBoxEditable(const Row& row);
     void buildStatusBar();
@@ -157,6 +171,12 @@ private:
     void placeNote(QLineEdit* box);
     void nameRow(int r);
     std::array<QString, kPeriodCount> rowCaptions(int r) const;
+    // The plan book's part of a row: its kind and what each period is about.
+    void showRowPlan(int r, DayKind kind, const std::array<QString, kPeriodCount>& contents);
+    void showPeriodContent(int r, int period);
+    // The period whose content the content box shows and stores; none with row -1.
+    void pickPeriod(int r, int period);
+    void showWeekNotes();
 
     const Plan& plan() const;
 
@@ -197,8 +217,8 @@ private:
     QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuView = nullptr, *mnuHelp = nullptr;
     QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileClose = nullptr, *mnuFileBar0 = nullptr,
             *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr, *mnuFileBar1 = nullptr,
-            *mnuFilePageSetup = nullptr, *mnuFilePrint = nullptr, *mnuFileBar2 = nullptr,
-            *mnuFileExit = nullptr;
+            *mnuFilePageSetup = nullptr, *mnuFilePrint = nullptr, *mnuFileImportLessonBook = nullptr,
+            *mnuFileBar2 = nullptr, *mnuFileExit = nullptr;
     QAction *mnuEditModifyScedule = nullptr, *mnuEditModifyHoliday = nullptr, *mnuEditModifySpecial = nullptr,
             *mnuEditModifyTimeCredit = nullptr, *mnuEditModifyWeek = nullptr, *mnuEditModifyYear = nullptr;
     QAction* mnuViewShowTimeTable = nullptr;
@@ -215,4 +235,23 @@ private:
     std::array<Row, kWeekRows> m_rows{};
     std::array<QDate, 7> dateRow;                 // entry 6 unused
     std::array<QString, kWeekRows> m_rowSubjects; // each row's subject string as last loaded or stored
+    std::array<DayKind, kWeekRows> m_rowKinds{};
+    std::array<std::array<QString, kPeriodCount>, kWeekRows> m_rowContents;
+
+    // The plan book below the week.
+    QLabel* lblContent = nullptr;
+    QLineEdit* txtContent = nullptr;
+    QLabel* lblWeekAim = nullptr;
+    QLineEdit* txtWeekAim = nullptr;
+    QLabel* lblWeekReflection = nullptr;
+    QLineEdit* txtWeekReflection = nullptr;
+    int m_pickedRow = -1;
+    int m_pickedPeriod = -1;
+    QDate m_notesMonday; // the week whose texts the boxes show
+    QToolButton* cmdCopyWeek = nullptr;
+    QAction* mnuCopyFromShownBefore = nullptr;
+    QAction* mnuCopyUndo = nullptr;
+    QDate m_mondayShownBefore; // the week shown before this one: a week to copy from
+    DayEdits m_copyUndo;       // what takes the last copy back, while its week is shown
+    void updateCopyMenu();
 };

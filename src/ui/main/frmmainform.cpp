@@ -2,6 +2,7 @@
 // status bar, placed in twips as the form was drawn.
 #include "ui/main/frmmain.h"
 
+#include "calendar/weekrange.h"
 #include "core/gradepalette.h"
 #include "document/plandocument.h"
 #include "planfile/planformat.h"
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -40,6 +42,7 @@
 #include <QToolButton>
 
 using namespace mainform;
+using namespace Qt::StringLiterals;
 
 namespace {
 // The form, in twips as it was drawn.
@@ -68,7 +71,16 @@ constexpr int kPeriodLeft = 2775;
 constexpr int kEventLeft = 7875, kEventHeight = 405;
 constexpr int kCommandLeft = 9795;
 constexpr int kCancelHintTop = kRowTop + 5 * kCellStep + kCellSize + 90;
-constexpr int kSubjectAreaHeight = kCancelHintTop + kLabelHeight + 90;
+// The plan book below the week: the picked period's content across the grid, under it the week's aim
+// and its reflection side by side, each a label and a box.
+constexpr int kBookTop = kCancelHintTop + kLabelHeight + 90;
+constexpr int kBookStep = 420, kBookBoxHeight = 345;
+constexpr int kBookLabelWidth = kPeriodLeft - kPaletteLeft - 75;
+constexpr int kBookRight = kGridLeft + kGridWidth;
+constexpr int kNoteLabelWidth = 600;
+constexpr int kCopyWeekWidth = 1650;
+constexpr int kNoteBoxWidth = (kBookRight - kPeriodLeft - kNoteLabelWidth - 75) / 2;
+constexpr int kSubjectAreaHeight = kBookTop + 2 * kBookStep + 60;
 
 constexpr int kPeriodIconPixels = 24;
 constexpr int kClockTick = 1000; // ms
@@ -193,6 +205,9 @@ void frmMain::buildMenus()
     mnuFilePageSetup = item(mnuFile, "mnuFilePageSetup", QStringLiteral("ﾍﾟｰｼﾞ設定(&U)..."),
                             &frmMain::mnuFilePageSetup_Click);
     mnuFilePrint = item(mnuFile, "mnuFilePrint", QStringLiteral("印刷(&P)..."), &frmMain::mnuFilePrint_Click);
+    mnuFileImportLessonBook =
+        item(mnuFile, "mnuFileImportLessonBook", QStringLiteral("週案の読み込み(&W)..."),
+             &frmMain::mnuFileImportLessonBook_Click);
     mnuFileBar2 = bar0(mnuFile, "mnuFileBar2");
     mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("終了(&X)"), &frmMain::mnuFileExit_Click);
 
@@ -276,6 +291,7 @@ void frmMain::buildSubjectArea()
     lblMainNote->hide();
 
     buildWeekRows();
+    buildPlanBook();
 
     const QString cancelHint = QStringLiteral("入力を取り消すときは同じ教科で実績表をクリックしてください");
     lblMainCancel = named(new QLabel(cancelHint, fraSubject), QStringLiteral("lblMainCancel"), cancelHint);
@@ -393,11 +409,21 @@ void frmMain::buildWeekRows()
 
         row.label = named(new QLabel(QStringLiteral("Ｘ/Ｘ（%1）").arg(kRowWeekdays.at(r)), fraSubject),
                           QStringLiteral("Label2_%1").arg(r), QString());
-        row.label->setGeometry(
-            twipsRect(kLabelLeft, top + (kCellSize - kLabelHeight) / 2, kLabelWidth, kLabelHeight));
+        // The date, and under it what the day is in the plan book.
+        row.label->setGeometry(twipsRect(kLabelLeft, top + 120, kLabelWidth, kLabelHeight));
         row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.label->clear();
         Label2[std::size_t(r)] = row.label;
+        row.kind = named(new QLabel(fraSubject), QStringLiteral("lblDayKind_%1").arg(r), QString());
+        row.kind->setGeometry(
+            twipsRect(kLabelLeft, top + 120 + kLabelHeight + 30, kLabelWidth, kLabelHeight));
+        row.kind->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.kind->setAutoFillBackground(true);
+        // Clicking it is clicking the frame: it drops the palette's subject like any empty place.
+        row.kind->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont kindFont = row.kind->font();
+        kindFont.setPointSizeF(7.5);
+        row.kind->setFont(kindFont);
 
         row.periods = periods[std::size_t(r)];
         for (int j = 0; j < kPeriodCount; ++j) {
@@ -411,7 +437,7 @@ void frmMain::buildWeekRows()
             const auto slot = periodSlots[std::size_t(r)];
             connect(button, &QToolButton::clicked, this, [this, slot, j] { (this->*slot)(j); });
             keepReadableWhenLocked(button);
-            button->installEventFilter(this); // Enter presses it
+            button->installEventFilter(this); // Enter presses it; focus picks it for the content box
             (*row.periods)[std::size_t(j)] = button;
         }
 
@@ -438,6 +464,70 @@ void frmMain::buildWeekRows()
         *commands[std::size_t(r)] = command;
         row.command = command;
     }
+}
+
+void frmMain::buildPlanBook()
+{
+    const auto line = [this](const QString& name, const QString& caption, int longest, QRect label,
+                             QRect box) {
+        auto* l = named(new QLabel(caption, fraSubject), u"lbl"_s + name, caption);
+        l->setGeometry(label);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* b = named(new QLineEdit(fraSubject), u"txt"_s + name, caption);
+        b->setGeometry(box);
+        b->setMaxLength(longest);
+        l->setBuddy(b);
+        auto* guard = new TypedTextGuard(b, lblMainNote);
+        connect(guard, &TypedTextGuard::noteShown, this, &frmMain::placeNote);
+        return std::pair{l, b};
+    };
+    std::tie(lblContent, txtContent) = line(
+        u"Content"_s, u"授業の内容"_s, kMaxContentLength,
+        twipsRect(kPaletteLeft, kBookTop, kBookLabelWidth, kBookBoxHeight),
+        twipsRect(kPeriodLeft, kBookTop, kBookRight - kPeriodLeft - kCopyWeekWidth - 75, kBookBoxHeight));
+    txtContent->setPlaceholderText(
+        u"時限を選んで（F2キーか右クリック）単元とねらいを入力し、Enterで記録します"_s);
+    txtContent->setEnabled(false);
+    txtContent->installEventFilter(this); // Tab goes on to the next period, Shift+Tab back to the picked one
+    connect(txtContent, &QLineEdit::returnPressed, this, &frmMain::txtContent_Return);
+
+    const int notesTop = kBookTop + kBookStep;
+    std::tie(lblWeekAim, txtWeekAim) =
+        line(u"WeekAim"_s, u"今週のねらい"_s, kMaxWeekNoteLength,
+             twipsRect(kPaletteLeft, notesTop, kBookLabelWidth, kBookBoxHeight),
+             twipsRect(kPeriodLeft, notesTop, kNoteBoxWidth, kBookBoxHeight));
+    const int reflectionLeft = kPeriodLeft + kNoteBoxWidth + 75;
+    std::tie(lblWeekReflection, txtWeekReflection) =
+        line(u"WeekReflection"_s, u"反省"_s, kMaxWeekNoteLength,
+             twipsRect(reflectionLeft, notesTop, kNoteLabelWidth, kBookBoxHeight),
+             twipsRect(reflectionLeft + kNoteLabelWidth, notesTop,
+                       kBookRight - reflectionLeft - kNoteLabelWidth, kBookBoxHeight));
+    for (QLineEdit* box : {txtWeekAim, txtWeekReflection})
+        connect(box, &QLineEdit::editingFinished, this, &frmMain::txtWeekNotes_Finished);
+
+    // Copying a week: the button copies the week before; its menu offers the week shown before this
+    // one (show the week to copy from, then this one) and taking the copy back.
+    const QString copyCaption = u"前の週から写す"_s;
+    cmdCopyWeek = named(new QToolButton(fraSubject), u"cmdCopyWeek"_s, copyCaption);
+    cmdCopyWeek->setText(copyCaption);
+    cmdCopyWeek->setPopupMode(QToolButton::MenuButtonPopup);
+    cmdCopyWeek->setFocusPolicy(Qt::StrongFocus);
+    cmdCopyWeek->setGeometry(
+        twipsRect(kBookRight - kCopyWeekWidth, kBookTop, kCopyWeekWidth, kBookBoxHeight));
+    auto* copyMenu = new QMenu(cmdCopyWeek);
+    copyMenu->setObjectName(u"mnuCopyWeek"_s);
+    copyMenu->setAccessibleName(u"週を写す"_s);
+    mnuCopyFromShownBefore = copyMenu->addAction(QString());
+    mnuCopyFromShownBefore->setObjectName(u"mnuCopyFromShownBefore"_s);
+    mnuCopyUndo = copyMenu->addAction(u"写す前に戻す"_s);
+    mnuCopyUndo->setObjectName(u"mnuCopyUndo"_s);
+    cmdCopyWeek->setMenu(copyMenu);
+    connect(cmdCopyWeek, &QToolButton::clicked, this,
+            [this] { cmdCopyWeek_Click(weekMonday(m_selection.dateWeekFirst).addDays(-7)); });
+    connect(mnuCopyFromShownBefore, &QAction::triggered, this,
+            [this] { cmdCopyWeek_Click(m_mondayShownBefore); });
+    connect(mnuCopyUndo, &QAction::triggered, this, &frmMain::cmdCopyWeekUndo_Click);
+    updateCopyMenu();
 }
 
 void frmMain::makeEventBoxEditable(const Row& row)

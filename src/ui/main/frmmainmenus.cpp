@@ -2,6 +2,13 @@
 // the menus open; the window shows what follows.
 #include "ui/main/frmmain.h"
 
+#include "core/mirteerror.h"
+#include "document/lessonbookimport.h"
+#include "document/plandocument.h"
+
+#include <QDir>
+#include <QFile>
+
 #include "calendar/dates.h"
 #include "core/plan.h"
 #include "platform/lazyprinter.h"
@@ -81,8 +88,36 @@ void frmMain::mnuFilePrint_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         if (!m_print)
-            m_print = std::make_unique<frmPrint>(plan(), m_selection, m_services);
+            m_print =
+                std::make_unique<frmPrint>(plan(), m_services, [this] { return m_selection.dateSelected; });
         m_services.activation.show(m_print.get());
+    });
+}
+
+void frmMain::mnuFileImportLessonBook_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (plan().intYear == 0)
+            return;
+        const QString path = m_services.dialogs.openFileName(this, QStringLiteral("週案の読み込み"),
+                                                             QStringLiteral("CSV ファイル (*.csv)|*.csv"));
+        if (path.isEmpty())
+            return;
+        // A year of rows is about 2,000 lines of 60 characters; anything far larger is no plan book.
+        constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw MirteError(QStringLiteral("%1 を開けません。").arg(QDir::toNativeSeparators(path)));
+        const QByteArray bytes = file.read(kMaxCsvBytes + 1);
+        if (bytes.size() > kMaxCsvBytes)
+            throw MirteError(
+                QStringLiteral("%1 は週案の CSV としては大きすぎます。").arg(QDir::toNativeSeparators(path)));
+        // Checked whole first: with any error the message names the lines and nothing changes.
+        const DayEdits edits = lessonBookImportEdits(plan(), bytes);
+        m_document.editDays(edits);
+        MonthView1_DateClick(m_selection.dateSelected);
+        m_services.dialogs.message(this, QStringLiteral("%1日分の週案を読み込みました。").arg(edits.size()),
+                                   Dialogs::Buttons::Ok, Dialogs::Icon::Information);
     });
 }
 

@@ -2,6 +2,15 @@
 
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <algorithm>
+
+void PeriodButton::setContent(const QString& content)
+{
+    if (content == m_content)
+        return;
+    m_content = content;
+    update();
+}
 
 void PeriodButton::setShortText(const QString& text)
 {
@@ -27,4 +36,15 @@ void PeriodButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text = shownText();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    if (m_content.isEmpty())
+        return;
+    // A folded corner at the top right: this period has a content, which the tooltip and the
+    // content box show whole.
+    const int size = std::max(6, height() / 5);
+    const QRect r = rect().adjusted(0, 0, -2, 0);
+    const QPolygon corner({QPoint(r.right() - size, r.top() + 2), QPoint(r.right(), r.top() + 2),
+                           QPoint(r.right(), r.top() + 2 + size)});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1F, 0x5F, 0xBF));
+    painter.drawPolygon(corner);
 }

@@ -15,10 +15,14 @@ public:
     void setShortText(const QString& text);
     // What the button shows of its text.
     QString shownText() const;
+    // What the period is about; a button with one carries a mark in its corner.
+    void setContent(const QString& content);
+    const QString& content() const { return m_content; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_shortText;
+    QString m_content;
 };

@@ -50,6 +50,10 @@ ShownWeek shownWeek(const Plan& plan, const QDate& picked)
         if (const RivoDayTime* rec = subGetDay(plan, row.date)) {
             row.subjects = rec->strSubject;
             row.comment = rec->strComment;
+            if (rec->boolWorkDay) { // a recorded day, not the timetable's
+                row.kind = rec->isRegistered() ? DayKind::Registered : DayKind::Planned;
+                row.contents = rec->strContent;
+            }
             if (rec->isRegistered())
                 row.state = RowState::Registered;
         }
@@ -74,4 +78,20 @@ QString eventAccessibleName(const QString& label, int row)
 QString registerAccessibleName(const QString& label, int row, const QString& caption)
 {
     return rowAccessibleName(label, row) + u' ' + caption;
+}
+
+QString dayKindName(DayKind kind)
+{
+    switch (kind) {
+    case DayKind::Planned: return QStringLiteral("計画");
+    case DayKind::Registered: return QStringLiteral("登録済");
+    case DayKind::Timetable: break;
+    }
+    return QStringLiteral("時間割どおり");
+}
+
+QString contentAccessibleName(const QString& label, int row, int period, const QString& subject)
+{
+    return periodAccessibleName(label, row, period) + u' ' +
+           (subject.isEmpty() ? QStringLiteral("空き") : subject) + QStringLiteral(" 内容");
 }

@@ -16,12 +16,21 @@ inline constexpr int kPeriodCount = 7; // periods 0 … 6
 // registered: "取消", locked.
 enum class RowState { Hidden, Open, Registered };
 
+// What a school day of the week is in the plan book: the weekly timetable as it stands (no record),
+// planned ahead (a record that counts nowhere, a withdrawn registration included), or registered.
+enum class DayKind { Timetable, Planned, Registered };
+
+// "時間割どおり", "計画", "登録済": how the week view and a screen reader name the kind.
+QString dayKindName(DayKind kind);
+
 struct WeekRow {
     QDate date = zeroDate(); // the zero date when the row lies outside the week
     QString label;           // "10/08(月)"; empty outside the week
     RowState state = RowState::Hidden;
     QString subjects; // the shown record's subject string, one initial per period
     QString comment;  // the shown record's event
+    DayKind kind = DayKind::Timetable;
+    std::array<QString, kPeriodCount> contents; // what each period is about; empty without a record
     std::array<bool, kPeriodCount> periodShown{};
 };
 
@@ -49,3 +58,5 @@ QString rowAccessibleName(const QString& label, int row);
 QString periodAccessibleName(const QString& label, int row, int period);
 QString eventAccessibleName(const QString& label, int row);
 QString registerAccessibleName(const QString& label, int row, const QString& caption);
+// "10/15(月) 2時限 国語 内容": the content box while it speaks of that period ("空き" for no subject).
+QString contentAccessibleName(const QString& label, int row, int period, const QString& subject);

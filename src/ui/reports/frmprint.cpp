@@ -3,13 +3,13 @@
 #include "core/mirteerror.h"
 #include "core/plan.h"
 #include "platform/lazyprinter.h"
+#include "reports/lessonbooksheet.h"
 #include "reports/termtallysheet.h"
 #include "reports/termtimetablesheet.h"
 #include "reports/weekplansheet.h"
 #include "reports/yearsheet.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
-#include "ui/common/weekselection.h"
 #include "ui/common/windowactivation.h"
 
 #include <QButtonGroup>
@@ -21,13 +21,14 @@
 
 namespace {
 const char16_t* const kCaptions[] = {
-    u"年間の時数集計表",   u"1学期の時間割表",  u"1学期の時数集計表",  u"２学期の時間割表",
-    u"２学期の時数集計表", u"３学期の時間割表", u"３学期の時数集計表", u"週間時間割計画表",
+    u"年間の時数集計表",   u"1学期の時間割表",    u"1学期の時数集計表",
+    u"２学期の時間割表",   u"２学期の時数集計表", u"３学期の時間割表",
+    u"３学期の時数集計表", u"週間時間割計画表",   u"週案（表示している週）",
 };
 } // namespace
 
-frmPrint::frmPrint(const Plan& plan, const WeekSelection& selection, Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_plan(plan), m_selection(selection), m_services(services)
+frmPrint::frmPrint(const Plan& plan, Services& services, std::function<QDate()> shownDate, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_plan(plan), m_services(services), m_shownDate(std::move(shownDate))
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("印刷する表を選んでください"));
@@ -35,14 +36,14 @@ frmPrint::frmPrint(const Plan& plan, const WeekSelection& selection, Services& s
     auto* options = new QVBoxLayout;
     options->setSpacing(4);
     m_options = new QButtonGroup(this);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < int(optPrint.size()); ++i) {
         auto* option = new QRadioButton(QString::fromUtf16(kCaptions[i]), this);
         option->setObjectName(QStringLiteral("optPrint_%1").arg(i));
         option->setAccessibleName(option->text());
         m_options->addButton(option, i);
         optPrint[static_cast<std::size_t>(i)] = option;
         // The term options come in pairs, timetable above tally.
-        if (i == 1 || i == 3 || i == 5 || i == 7)
+        if (i == 1 || i == 3 || i == 5 || i == 7 || i == 8)
             options->addSpacing(8);
         options->addWidget(option);
     }
@@ -95,6 +96,7 @@ void frmPrint::cmdPrint_Click()
         case 5: subPrintSeasonTimeChart(3); break;
         case 6: subPrintSeasonTotal(3); break;
         case 7: subPrintWeekPlan(); break;
+        case 8: subPrintLessonBook(); break;
         default: break;
         }
     });
@@ -126,8 +128,9 @@ void frmPrint::subPrintYear()
 
 void frmPrint::subPrintWeekPlan()
 {
+    // The timetable in force on the date the main window shows.
     printWith([this](Printer& printer) {
-        ::subPrintWeekPlan(m_plan, printer, portraitArea(*m_services.printer), m_selection.dateSelected);
+        ::subPrintWeekPlan(m_plan, printer, portraitArea(*m_services.printer), m_shownDate());
     });
 }
 
@@ -143,5 +146,12 @@ void frmPrint::subPrintSeasonTotal(int term)
 {
     printWith([this, term](Printer& printer) {
         ::subPrintSeasonTotal(m_plan, printer, term, landscapeArea(*m_services.printer));
+    });
+}
+
+void frmPrint::subPrintLessonBook()
+{
+    printWith([this](Printer& printer) {
+        ::subPrintLessonBook(m_plan, m_shownDate(), printer, landscapeArea(*m_services.printer));
     });
 }

@@ -1,13 +1,15 @@
 // The print window: the teacher picks which sheet to print and starts it: the annual sheet, the
-// timetable and the tally sheet of each term, or the weekly timetable poster.
+// timetable and the tally sheet of each term, the weekly timetable poster, or the plan book (週案) of
+// the week the main window shows.
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 struct Plan;
 struct Services;
-struct WeekSelection;
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
@@ -16,8 +18,9 @@ class frmPrint : public QWidget {
     Q_OBJECT
 
 public:
-    // The poster prints the timetable in force on the date picked in the main window.
-    frmPrint(const Plan& plan, const WeekSelection& selection, Services& services, QWidget* parent = nullptr);
+    // `shownDate` gives the date whose week the plan book sheet prints.
+    frmPrint(const Plan& plan, Services& services, std::function<QDate()> shownDate,
+             QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void Form_Activate();
@@ -30,13 +33,14 @@ private:
     void subPrintWeekPlan();
     void subPrintSeasonTimeChart(int term);
     void subPrintSeasonTotal(int term);
+    void subPrintLessonBook();
 
     template <typename Sheet> void printWith(Sheet&& sheet);
 
     const Plan& m_plan;
-    const WeekSelection& m_selection;
     Services& m_services;
-    std::array<QRadioButton*, 8> optPrint{};
+    std::function<QDate()> m_shownDate;
+    std::array<QRadioButton*, 9> optPrint{};
     QButtonGroup* m_options = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdPrintClose = nullptr;

@@ -45,6 +45,8 @@ QString yearChangeQuestion(int fromYear, int toYear, const SchoolYearLoss& loss)
         QStringLiteral("年度を%1から%2に変えると、この計画から次のものが消えます。").arg(from, to)};
     if (loss.recordedDays > 0)
         lines << QStringLiteral("・%1の授業の記録　%2日分").arg(from).arg(loss.recordedDays);
+    if (loss.weekNotes > 0)
+        lines << QStringLiteral("・%1の週案のねらいと反省　%2週分").arg(from).arg(loss.weekNotes);
     if (loss.daysOff > 0)
         lines << QStringLiteral("・%1のカレンダーで選んだ休み　%2日").arg(from).arg(loss.daysOff);
     if (!loss.subjects.empty()) {
@@ -53,7 +55,7 @@ QString yearChangeQuestion(int fromYear, int toYear, const SchoolYearLoss& loss)
             names << fieldLabel(f);
         lines << QStringLiteral("・%1にはない教科の時数（%2）").arg(to, names.join(u'、'));
     }
-    if (loss.recordedDays > 0 || loss.daysOff > 0)
+    if (loss.recordedDays > 0 || loss.daysOff > 0 || loss.weekNotes > 0)
         lines << QStringLiteral("記録や休みは%1の日付のものなので、%2には移せません。").arg(from, to);
     lines << QString() << QStringLiteral("年度を%1に変えますか。").arg(to)
           << QStringLiteral("（%1のファイルを残すには、変えたあと「名前を付けて保存」で別のファイルに"
