@@ -9,6 +9,7 @@
 #include "planfile/planformat.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
+#include "totals/forecast.h"
 #include "totals/projection.h"
 #include "totals/tally.h"
 #include "totals/weektotals.h"
@@ -191,6 +192,27 @@ void BM_ProjectPlan(benchmark::State& state)
         benchmark::DoNotOptimize(projectPlan(plan));
 }
 BENCHMARK(BM_ProjectPlan)->Unit(benchmark::kMicrosecond);
+
+// The forecast on every date of a year whose timetable changes on 1 September: the days up to the
+// date registered, the rest by the timetables. One iteration is one date's forecast, the dates taken
+// in turn, so the figure is the time a window pays for one; against BM_WeekRepaint (bench_ui_main).
+void BM_ForecastEveryDate(benchmark::State& state)
+{
+    Plan plan = fullYear();
+    auto later = makeWeekTimetable();
+    const RivoDayTime* from = plan.objWeekTimetable->objFirstDay;
+    for (RivoDayTime* d = later->ownedDays.get(); d && from;
+         d = d->objNextDay.get(), from = from->objNextDay.get())
+        d->strSubject = from->strSubject;
+    plan.laterTimetables.push_back({QDate(kYear, 9, 1), std::move(later)});
+    const QDate first(kYear, 4, 1);
+    int day = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(forecastPlan(plan, first.addDays(day)));
+        day = (day + 1) % 365;
+    }
+}
+BENCHMARK(BM_ForecastEveryDate)->Unit(benchmark::kMicrosecond);
 
 void BM_CountSchoolDays(benchmark::State& state)
 {

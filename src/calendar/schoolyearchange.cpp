@@ -75,6 +75,19 @@ void changeSchoolYear(Plan& s, int year)
     s.intHolidayCount = std::min<std::int16_t>(s.intHolidayCount, kFixedHolidayCount);
     s.dayOffNames.clear();
 
+    std::vector<LaterTimetable> moved;
+    for (LaterTimetable& later : s.laterTimetables) {
+        const int month = later.dateFrom.month();
+        const int calendarYear = month >= 4 ? year : year + 1;
+        later.dateFrom = QDate(calendarYear, month,
+                               std::min(later.dateFrom.day(), QDate(calendarYear, month, 1).daysInMonth()));
+        // 28 and 29 February of a leap year meet on the 28th: the later timetable takes over that day.
+        if (!moved.empty() && moved.back().dateFrom == later.dateFrom)
+            moved.pop_back();
+        moved.push_back(std::move(later));
+    }
+    s.laterTimetables = std::move(moved);
+
     for (Field f : loss.subjects) {
         if (s.objYearBase)
             clearHours(*s.objYearBase, f);

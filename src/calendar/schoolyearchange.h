@@ -26,6 +26,7 @@ SchoolYearLoss schoolYearLoss(const Plan& plan, int year);
 // texts, the picked
 // days off and the hours of subjects the new catalogue lacks go; once the holiday rules were
 // stored, the vacations keep their days of the month in the new year, the equinox days become the
-// new year's and the fourteen holiday entries are derived anew. Period lengths, timetable, class and
-// hours stay.
+// new year's and the fourteen holiday entries are derived anew. Period lengths, timetables, class and
+// hours stay; a timetable that starts during the year starts on the same day of the month in the new
+// year (29 February on the 28th).
 void changeSchoolYear(Plan& plan, int year);

@@ -8,6 +8,7 @@
 #include "core/rivodaytime.h"
 #include "core/rivoweektotal.h"
 #include "core/rivoyeartotal.h"
+#include "core/timetables.h"
 #include "core/zerodate.h"
 
 #include <QDate>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 inline constexpr int kHolidaySlots = 201;     // slots 0..200
 inline constexpr int kMaxHolidayCount = 200;  // the file also writes the slot after the last one
@@ -76,6 +78,10 @@ struct Plan {
     // (totals/) computes them from the timetable, the period lengths and the catalogue.
     TimeCredit strTimeCredit;
     std::unique_ptr<RivoWeekTotal> objWeekTimetable;
+    // Timetables that take over during the year (core/timetables.h), in date order, each starting
+    // after 1 April and within the school year. The basic layout has no place for them: the file
+    // keeps them in its extension.
+    std::vector<LaterTimetable> laterTimetables;
 
     // Base hours and the plan of the year: three terms as typed, and the year their sum (kept so by
     // every change of a term and by the reader).

@@ -56,6 +56,7 @@ void SetDefaultWeekTables(Plan& plan)
     for (int d = 0; d < 6; ++d)
         plan.strTimeCredit[static_cast<std::size_t>(d)].clear();
     plan.objWeekTimetable = makeWeekTimetable();
+    plan.laterTimetables.clear();
     plan.objDayChain = std::make_unique<RivoDayTime>();
     plan.intHolidayCount = kFixedHolidayCount;
     plan.dayOffNames.clear();

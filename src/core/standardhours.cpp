@@ -112,3 +112,22 @@ Units standardTotalUnits(const StandardCourse& course, int grade)
         return 0;
     return static_cast<Units>(course.total[static_cast<std::size_t>(grade - 1)] * 3);
 }
+
+const MinistryLines& ministryLines()
+{
+    // 956, 1016, 1051 (grades 1–3, new in 2026) and 1086 (grades 4–6) hours a year; 28 lessons a week.
+    static const MinistryLines lines{2020,
+                                     {956, 1016, 1051, 1086, 1086, 1086},
+                                     28,
+                                     u"文部科学省「教育課程の編成・実施状況調査」（2026年）の「標準授業時数を"
+                                     u"大きく上回る」目安と週28コマ"};
+    return lines;
+}
+
+std::optional<int> greatlyAboveLineHours(int schoolYear, int grade)
+{
+    const MinistryLines& lines = ministryLines();
+    if (schoolYear < lines.firstYear || grade < 1 || grade > 6)
+        return std::nullopt;
+    return lines.hours[static_cast<std::size_t>(grade - 1)];
+}

@@ -36,3 +36,18 @@ const std::vector<StandardCourse>& standardCourses();
 std::optional<Units> standardUnits(const StandardCourse& course, Field field, int grade);
 // The standard total of a grade, in unit counts.
 Units standardTotalUnits(const StandardCourse& course, int grade);
+
+// The ministry's lines beside the standard: a grade whose year reaches them counts as 「標準授業時数を
+// 大きく上回る」, and a weekly timetable of more than kWeeklyPeriodsLine lessons is counted apart. Set in
+// 2026 against the totals of the 2017 course, so they apply from school year 2020 (when that course
+// came into force) and to no year before it.
+struct MinistryLines {
+    int firstYear;
+    std::array<int, 6> hours; // grades 1 to 6, 45-minute hours a year
+    int weeklyPeriods;        // 45-minute lessons a week
+    const char16_t* source;
+};
+const MinistryLines& ministryLines();
+
+// The line of a grade (1–6) in a school year, in hours; none before the lines apply or without a grade.
+std::optional<int> greatlyAboveLineHours(int schoolYear, int grade);

@@ -135,9 +135,14 @@ void PlanDocument::storePeriodLengths(const std::array<QString, 6>& lengths)
     changedBy(changes);
 }
 
-void PlanDocument::storeTimetableDay(int weekName, const QString& subjects)
+void PlanDocument::storeTimetableDay(int weekName, const QString& subjects, int timetable)
 {
-    for (RivoDayTime* day = m_plan.objWeekTimetable->ownedDays.get(); day; day = day->objNextDay.get()) {
+    if (timetable < 0 || timetable >= timetableCount(m_plan))
+        return;
+    RivoWeekTotal& week = timetable == 0
+                              ? *m_plan.objWeekTimetable
+                              : *m_plan.laterTimetables[static_cast<std::size_t>(timetable - 1)].objWeek;
+    for (RivoDayTime* day = week.ownedDays.get(); day; day = day->objNextDay.get()) {
         if (day->intWeekName != weekName)
             continue;
         const bool changes = day->strSubject != subjects;
@@ -145,6 +150,29 @@ void PlanDocument::storeTimetableDay(int weekName, const QString& subjects)
         changedBy(changes);
         return;
     }
+}
+
+int PlanDocument::addTimetable(const QDate& from)
+{
+    const QDate first = timetableStart(m_plan, 0);
+    if (m_plan.intYear == 0 || !from.isValid() || from <= first || from > first.addYears(1).addDays(-1))
+        return -1;
+    const int inForce = timetableIndexOn(m_plan, from);
+    if (timetableStart(m_plan, inForce) == from)
+        return inForce;
+    auto at = m_plan.laterTimetables.begin() + inForce; // after the one in force
+    m_plan.laterTimetables.insert(at, LaterTimetable{from, copyTimetable(timetableAt(m_plan, inForce))});
+    changedBy(true);
+    return inForce + 1;
+}
+
+bool PlanDocument::removeTimetable(int index)
+{
+    if (index < 1 || index >= timetableCount(m_plan))
+        return false;
+    m_plan.laterTimetables.erase(m_plan.laterTimetables.begin() + (index - 1));
+    changedBy(true);
+    return true;
 }
 
 void PlanDocument::storeYearPlan(const UnitCounts& base, const std::array<UnitCounts, 3>& terms)

@@ -59,8 +59,16 @@ public:
     bool removeDayOff(const QDate& date);
     // The period-length page: Monday to Saturday.
     void storePeriodLengths(const std::array<QString, 6>& lengths);
-    // The weekly timetable page: the subjects of one weekday, 1 = Monday … 6 = Saturday.
-    void storeTimetableDay(int weekName, const QString& subjects);
+    // The weekly timetable page: the subjects of one weekday, 1 = Monday … 6 = Saturday, of the
+    // timetable at an index (core/timetables.h; 0 is the one from the start of the year).
+    void storeTimetableDay(int weekName, const QString& subjects, int timetable = 0);
+    // The weekly timetable page's list of start dates: a timetable from a date after 1 April within
+    // the school year, a copy of the one in force that day. Returns its index, or the index of the one
+    // that already starts on that date (nothing changes then); -1 for a date it cannot start on.
+    int addTimetable(const QDate& from);
+    // Takes a later timetable out (index 1 or more); the first cannot be removed. False when there is
+    // none at that index.
+    bool removeTimetable(int index);
     // The annual plan page: the base hours and the plan of each term (the year is their sum).
     void storeYearPlan(const UnitCounts& base, const std::array<UnitCounts, 3>& terms);
 

@@ -523,6 +523,18 @@ Plan parsePlan(PlanLines& in, const QString& fileName)
     } catch (const OverflowError&) {
         in.fail(timetableLine, u"週時間割の時数が範囲（-32768～32767）を超えます。"_s);
     }
+    for (int t = 1; t < timetableCount(plan); ++t) {
+        try {
+            weekTimetableTotals(plan, t);
+        } catch (const OverflowError&) {
+            const auto section =
+                std::find_if(extension.begin(), extension.end(),
+                             [](const ExtensionSection& e) { return e.name == u"timetables"; });
+            in.fail(section->firstLine + (t - 1) * 8 + 2,
+                    u"%1からの週時間割の時数が範囲（-32768～32767）を超えます。"_s.arg(
+                        timetableStart(plan, t).toString(u"M月d日"_s)));
+        }
+    }
     try {
         calculate(*plan.objYearPlan);
     } catch (const OverflowError&) {

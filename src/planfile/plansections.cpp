@@ -2,8 +2,10 @@
 
 #include "calendar/dates.h"
 #include "calendar/daysoff.h"
+#include "calendar/schoolday.h"
 #include "calendar/weekrange.h"
 #include "core/mirteerror.h"
+#include "core/plandefaults.h"
 #include "planfile/planformat.h"
 
 #include <QRegularExpression>
@@ -40,8 +42,8 @@ bool usesLaterSubjects(const Plan& s)
                 if (term && (*term)[f] != 0)
                     return true;
     }
-    if (s.objWeekTimetable)
-        for (const RivoDayTime* d = s.objWeekTimetable->objFirstDay; d; d = d->objNextDay.get())
+    for (int t = 0; t < (s.objWeekTimetable ? timetableCount(s) : 0); ++t)
+        for (const RivoDayTime* d = timetableAt(s, t).objFirstDay; d; d = d->objNextDay.get())
             if (catalogue.holdsLaterInitial(d->strSubject))
                 return true;
     if (s.objDayChain)
@@ -100,6 +102,27 @@ void applyLaterSubject(Plan& plan, const ExtensionSection& section, const QStrin
         (*terms[t])[F] = units[t + 1];
 }
 
+// Timetables that start during the year: per timetable its start (month and day lines, as a day
+// block has them) and its subjects of Monday to Saturday. A plan with one timetable has none.
+constexpr int kTimetableValues = 8;
+
+bool timetablesNeeded(const Plan& s)
+{
+    return !s.laterTimetables.empty();
+}
+
+QStringList timetablesValues(const Plan& s)
+{
+    QStringList values;
+    for (const LaterTimetable& later : s.laterTimetables) {
+        values.append(smallNumberText(later.dateFrom.month()));
+        values.append(smallNumberText(later.dateFrom.day()));
+        for (const RivoDayTime* d = later.objWeek->objFirstDay; d; d = d->objNextDay.get())
+            values.append(d->strSubject);
+    }
+    return values;
+}
+
 // The plan book: what each period of a recorded day is about, and each week's aim and reflection.
 // A plan without them carries neither section, so its file stays in the basic layout.
 bool neverOfYear(const Plan&)
@@ -151,6 +174,51 @@ QStringList weekNoteValues(const Plan& s)
             values.append(u"%1 %2 %3"_s.arg(isoDate(monday), kReflectionWord, notes.strReflection));
     }
     return values;
+}
+
+void applyTimetables(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    const int header = section.firstLine - 1;
+    if (section.values.isEmpty() || section.values.size() % kTimetableValues != 0)
+        throw PlanFileError(
+            fileName, header,
+            u"途中からの週時間割は一つにつき%1行（開始の月・日と月曜日～土曜日）です（%2行あります）。"_s
+                .arg(kTimetableValues)
+                .arg(section.values.size()));
+    QDate previous = timetableStart(plan, 0);
+    for (qsizetype k = 0; k < section.values.size(); k += kTimetableValues) {
+        const int monthLine = section.firstLine + static_cast<int>(k);
+        std::int16_t month = 0;
+        std::int16_t day = 0;
+        if (parseNumber(section.values[k], month) != NumberFault::None || month < 1 || month > 12)
+            throw PlanFileError(fileName, monthLine,
+                                u"途中からの週時間割の開始の月「%1」は 1～12 の数値ではありません。"_s.arg(
+                                    section.values[k].left(20)));
+        if (parseNumber(section.values[k + 1], day) != NumberFault::None)
+            throw PlanFileError(fileName, monthLine + 1,
+                                u"途中からの週時間割の開始の日「%1」は数値として読めません。"_s.arg(
+                                    section.values[k + 1].left(20)));
+        QDate from;
+        try {
+            from = SchoolYearDate(plan.intYear, month, day);
+        } catch (const ConversionError&) {
+            throw PlanFileError(
+                fileName, monthLine + 1,
+                u"途中からの週時間割の開始「%1月%2日」は日付になりません。"_s.arg(month).arg(day));
+        }
+        // Each starts after the one before it; the first of all is the plan's own, from 1 April.
+        if (from <= previous)
+            throw PlanFileError(
+                fileName, monthLine,
+                u"途中からの週時間割の開始%1は、その前の週時間割の開始%2より後でなければなりません。"_s.arg(
+                    from.toString(u"M月d日"_s), previous.toString(u"M月d日"_s)));
+        LaterTimetable later{from, makeWeekTimetable()};
+        qsizetype v = k + 2;
+        for (RivoDayTime* d = later.objWeek->ownedDays.get(); d; d = d->objNextDay.get())
+            d->strSubject = section.values[v++];
+        plan.laterTimetables.push_back(std::move(later));
+        previous = from;
+    }
 }
 
 // A value line "DATE WORD TEXT": the date, the word and the text (the rest of the line, spaces kept).
@@ -296,6 +364,8 @@ const std::vector<SectionKind>& sectionKinds()
         {u"jugyounaiyou", u"授業の内容", neverOfYear, hasContents, contentValues, applyContents},
         {u"shuuan", u"週のねらいと反省", neverOfYear, hasWeekNotes, weekNoteValues, applyWeekNotes},
         {u"kyuugyoubi", u"休業日の名前", neverOfYear, hasDayOffNames, dayOffNameValues, applyDayOffNames},
+        {u"timetables", u"途中からの週時間割", neverOfYear, timetablesNeeded, timetablesValues,
+         applyTimetables},
     };
     return kinds;
 }

@@ -42,14 +42,15 @@ void checkWritten(const Printer& printer, const QString& outPath)
 
 } // namespace
 
-void printSheetToPdf(const Plan& plan, Sheet sheet, const QString& outPath, int term, double margins)
+void printSheetToPdf(const Plan& plan, Sheet sheet, const QString& outPath, int term, double margins,
+                     const QDate& date)
 {
     QPdfWriter device(outPath);
     preparePdf(device, margins);
     PainterPrinter printer(device);
     switch (sheet) {
     case Sheet::Year: subPrintYear(plan, printer, landscapeArea(device)); break;
-    case Sheet::WeekPlan: subPrintWeekPlan(plan, printer, portraitArea(device)); break;
+    case Sheet::WeekPlan: subPrintWeekPlan(plan, printer, portraitArea(device), date); break;
     case Sheet::TermTimetable: subPrintSeasonTimeChart(plan, printer, term, landscapeArea(device)); break;
     case Sheet::TermTally: subPrintSeasonTotal(plan, printer, term, landscapeArea(device)); break;
     }

@@ -17,9 +17,10 @@ inline constexpr double kPdfMaxMarginMillimetres = 70;
 // Needs a QGuiApplication (fonts, pictures). Maps the sheets' font names onto the installed fonts.
 // `term` (1–3) chooses the term of a term sheet. `margins` (0 to kPdfMaxMarginMillimetres) is each of
 // the four margins in millimetres; a sheet larger than what they leave is drawn smaller as a whole.
-// Throws MirteError when the file cannot be written.
+// `date` chooses the timetable the poster shows (unset: the first). Throws MirteError when the file
+// cannot be written.
 void printSheetToPdf(const Plan& plan, Sheet sheet, const QString& outPath, int term = 1,
-                     double margins = kPdfMarginMillimetres);
+                     double margins = kPdfMarginMillimetres, const QDate& date = {});
 
 // The plan book sheet of the week the week view shows for `date`.
 void printLessonBookToPdf(const Plan& plan, const QDate& date, const QString& outPath,

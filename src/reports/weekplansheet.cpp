@@ -146,8 +146,19 @@ PrintableArea portraitArea(const QPagedPaintDevice& device)
     return printableArea(device, Printer::Orientation::Portrait, kWeekPlanPage);
 }
 
-void subPrintWeekPlan(const Plan& plan, Printer& printer, const PrintableArea& area)
+QString timetableStartLine(const Plan& plan, int index)
 {
+    if (timetableCount(plan) < 2)
+        return {};
+    const QDate from = timetableStart(plan, index);
+    if (plan.intGrade == 1 || plan.intGrade == 2)
+        return QStringLiteral("%1がつ%2にちから").arg(from.month()).arg(from.day());
+    return QStringLiteral("%1月%2日から").arg(from.month()).arg(from.day());
+}
+
+void subPrintWeekPlan(const Plan& plan, Printer& printer, const PrintableArea& area, const QDate& date)
+{
+    const int index = date.isValid() ? timetableIndexOn(plan, date) : 0;
     ScaledPrinter p(printer, fitFactor(area, kRight, kBottom));
     static const QString kEmpty(QChar(0x3000));
     p.setColorMode(2);
@@ -159,12 +170,15 @@ void subPrintWeekPlan(const Plan& plan, Printer& printer, const PrintableArea& a
     p.setFontSize(teacherLinePoints(teacher));
     p.printAt(6000, 2000, teacher);
     p.setFontSize(18);
+    // Left of the teacher line, where the title's own line ends: the poster shows when it applies.
+    if (const QString from = timetableStartLine(plan, index); !from.isEmpty())
+        p.printAt(1000, 2000, from);
     for (int i = 0; i < 6; ++i)
         p.printAt(2250 + kColumnWidth * i, 2720, QStringView(u"月火水木金土").mid(i, 1).toString());
     for (int i = 0; i < 7; ++i)
         p.printAt(1170, 3800 + kRowHeight * i, QStringView(u"０１２３４５６").mid(i, 1).toString());
 
-    const RivoWeekTotal& week = *plan.objWeekTimetable;
+    const RivoWeekTotal& week = timetableAt(plan, index);
     for (const RivoDayTime* day = week.objFirstDay; day; day = day->objNextDay.get()) {
         // A weekday outside Monday to Saturday has no column to print in.
         if (day->intWeekName >= 1 && day->intWeekName <= 6) {

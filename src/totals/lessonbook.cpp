@@ -48,7 +48,7 @@ QString offReason(const Plan& plan, const QHash<QDate, QString>& restDayNames, c
 
 QString timetableSubjects(const Plan& plan, const QDate& date)
 {
-    const RivoWeekTotal& week = *plan.objWeekTimetable;
+    const RivoWeekTotal& week = timetableOn(plan, date); // the timetable in force on that day
     for (const RivoDayTime* d = week.objFirstDay; d; d = d->objNextDay.get()) {
         if (d->intWeekName == Weekday(date) - 1)
             return d->strSubject;

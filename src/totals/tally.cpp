@@ -66,8 +66,10 @@ Tally computeTally(const Plan& plan, const QDate& date)
     tally.last = range.last;
     tally.term = termOfMonth(range.first.month());
 
-    // The timetable's totals as the period lengths are now, so that a change of them shows at once.
-    tally.week = compareCounts(weekTimetableTotals(plan), weekActual(plan, range.first, range.last));
+    // The timetable's totals as the period lengths are now, so that a change of them shows at once;
+    // the timetable in force when the week begins.
+    tally.week = compareCounts(weekTimetableTotals(plan, timetableIndexOn(plan, range.first)),
+                               weekActual(plan, range.first, range.last));
 
     const RivoYearTotal result = yearResult(plan);
     tally.termBlock = termTally(plan, result, tally.term);

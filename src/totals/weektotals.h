@@ -14,6 +14,11 @@ void calculate(RivoSeasonTotal& term, const TimeCredit& strTimeCredit, const Cat
 void calculate(RivoWeekTotal& week, const TimeCredit& strTimeCredit);
 void calculate(RivoSeasonTotal& term, const TimeCredit& strTimeCredit);
 
+// Adds the lesson time of one day's periods to the subject fields, whether or not the day counts
+// (a planned day is counted this way by the forecast); the subtotals are left to the caller.
+void addDayUnits(UnitCounts& totals, const RivoDayTime& day, const TimeCredit& strTimeCredit,
+                 const Catalogue& catalogue);
+
 // The walk itself, for any record with a day range.
 void sumDays(UnitCounts& totals, const RivoDayTime* first, const RivoDayTime* last,
              const TimeCredit& strTimeCredit, const Catalogue& catalogue);
@@ -21,3 +26,5 @@ void sumDays(UnitCounts& totals, const RivoDayTime* first, const RivoDayTime* la
 // The hours of one week of the plan's weekly timetable, per subject: the timetable's own totals,
 // computed from its subjects, the period lengths and the plan's catalogue whenever they are needed.
 UnitCounts weekTimetableTotals(const Plan& plan);
+// The same for the timetable at an index (core/timetables.h; 0 is the plan's own).
+UnitCounts weekTimetableTotals(const Plan& plan, int index);

@@ -134,3 +134,19 @@ TEST(SchoolYearChange, RulesNeverStoredAreLeftToTheHolidayRulesPage)
     EXPECT_TRUE(std::binary_search(restDays.begin(), restDays.end(), QDate(2027, 5, 3)));
     EXPECT_FALSE(std::binary_search(restDays.begin(), restDays.end(), QDate(2026, 5, 6)));
 }
+
+TEST(SchoolYearChange, LaterTimetablesStartOnTheSameDayOfTheMonth)
+{
+    // 2023's school year has 29 February 2024; 2024's has none, so that start moves to the 28th and
+    // the one from 28 February, which it now meets, gives way to it.
+    Plan plan;
+    plan.intYear = 2023;
+    for (const QDate& from : {QDate(2023, 9, 1), QDate(2024, 2, 28), QDate(2024, 2, 29)})
+        plan.laterTimetables.push_back({from, makeWeekTimetable()});
+    plan.laterTimetables[2].objWeek->ownedDays->strSubject = QStringLiteral("　算　　　　　");
+    changeSchoolYear(plan, 2024);
+    ASSERT_EQ(timetableCount(plan), 3);
+    EXPECT_EQ(timetableStart(plan, 1), QDate(2024, 9, 1));
+    EXPECT_EQ(timetableStart(plan, 2), QDate(2025, 2, 28));
+    EXPECT_EQ(timetableAt(plan, 2).objFirstDay->strSubject, QStringLiteral("　算　　　　　"));
+}

@@ -393,6 +393,46 @@ TEST_F(Cli, ProjectionAndSchoolDaysOfAHandCountedYear)
 // ---------------------------------------------------------------------------------------------
 // check, resave, exit codes
 
+// The figures of mondaysOf2026 on 15 October, counted by hand in tests/totals/forecast_test.cpp:
+// 国語 3 units done, 1 period registered ahead, 16 Mondays of two periods by the later timetable.
+TEST_F(Cli, ForecastOfAHandCountedYearAsJson)
+{
+    Plan s = mondaysOf2026(5);
+    addDay(s, QDate(2026, 10, 5), u"　国国国"_s);
+    addDay(s, QDate(2026, 10, 19), u"　国算"_s);
+    addDay(s, QDate(2026, 10, 26), u"　算算算"_s, {}, true);
+    const CliRun r =
+        cli({u"forecast"_s, save(s, u"forecast.rv"_s), u"--date"_s, u"2026-10-15"_s, u"--json"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject root = r.json().object();
+    EXPECT_EQ(root[u"date"_s].toString(), u"2026-10-15"_s);
+    EXPECT_EQ(root[u"schoolYear"_s].toInt(), 2026);
+    EXPECT_EQ(root[u"grade"_s].toInt(), 5);
+    const QJsonArray rows = root[u"rows"_s].toArray();
+    ASSERT_EQ(rows[0][u"field"_s].toString(), u"kokugo"_s);
+    EXPECT_EQ(field(rows[0], "done"), 9);
+    EXPECT_EQ(field(rows[0], "planned"), 3);
+    EXPECT_EQ(field(rows[0], "timetable"), 96);
+    EXPECT_EQ(field(rows[0], "forecast"), 108);
+    EXPECT_EQ(field(rows[0], "standard"), 525); // grade 5 of the 2017 course: 175 hours
+    EXPECT_TRUE(rows[4][u"standard"_s].isNull()) << "生活 has no standard in grade 5";
+    EXPECT_EQ(field(root[u"total"_s], "forecast"), 120);
+    EXPECT_EQ(field(root[u"total"_s], "standard"), 3045);
+    EXPECT_EQ(field(root[u"line"_s], "hours"), 1086);
+    EXPECT_FALSE(root[u"line"_s][u"forecastAbove"_s].toBool(true));
+    const QJsonArray weeks = root[u"periodsPerWeek"_s].toArray();
+    ASSERT_EQ(weeks.size(), 2);
+    EXPECT_EQ(weeks[0][u"from"_s].toString(), u"2026-04-01"_s);
+    EXPECT_EQ(weeks[1][u"from"_s].toString(), u"2026-09-01"_s);
+    EXPECT_EQ(field(weeks[1], "units"), 6);
+
+    Plan old = plainPlan(2005, 3);
+    const CliRun before2020 =
+        cli({u"forecast"_s, save(old, u"old.rv"_s), u"--date"_s, u"2005-10-17"_s, u"--json"_s});
+    ASSERT_EQ(before2020.exitCode, 0);
+    EXPECT_TRUE(before2020.json()[u"line"_s].isNull());
+}
+
 TEST_F(Cli, CheckSummarisesAPlan)
 {
     const CliRun r = cli({u"check"_s, save(tallyPlan(), u"plan.rv"_s)});
@@ -459,6 +499,8 @@ TEST_F(Cli, UsageErrorsExitWithTwo)
         {u"restdays"_s, u"2031"_s},
         {u"restdays"_s, u"2026"_s, u"--all"_s},
         {u"resave"_s, file},
+        {u"forecast"_s, file},                               // no date
+        {u"forecast"_s, file, u"--date"_s, u"2001-03-31"_s}, // before 平成13年度
     };
     for (const QStringList& args : wrong) {
         const CliRun r = cli(args);

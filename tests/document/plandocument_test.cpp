@@ -104,6 +104,15 @@ TEST_F(DocumentTest, EveryChangeMovesTheRevisionOnceAndNoChangeLeavesIt)
         {"a longer Monday", [&] { document.storePeriodLengths(longerMonday); }, true},
         {"Tuesday's subjects as they are", [&] { document.storeTimetableDay(2, kTimetable[1]); }, false},
         {"Tuesday's subjects changed", [&] { document.storeTimetableDay(2, kTimetable[0]); }, true},
+        {"a timetable from 1 April, which is the first", [&] { document.addTimetable(QDate(2001, 4, 1)); },
+         false},
+        {"a timetable after the school year", [&] { document.addTimetable(QDate(2002, 4, 1)); }, false},
+        {"a timetable from 1 September", [&] { document.addTimetable(QDate(2001, 9, 1)); }, true},
+        {"from 1 September again", [&] { document.addTimetable(QDate(2001, 9, 1)); }, false},
+        {"its Tuesday changed", [&] { document.storeTimetableDay(2, kTimetable[1], 1); }, true},
+        {"the first removed, which cannot be", [&] { document.removeTimetable(0); }, false},
+        {"the one from 1 September removed", [&] { document.removeTimetable(1); }, true},
+        {"removed again", [&] { document.removeTimetable(1); }, false},
         {"the annual plan as it is",
          [&] {
              document.storeYearPlan(base, {term1, term2, term3});

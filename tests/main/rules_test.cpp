@@ -102,6 +102,21 @@ TEST(ShownWeek, RecordsOfAnotherYearNeverStandIn)
     EXPECT_EQ(tuesday.subjects, kTimetable[1]);
 }
 
+TEST(ShownWeek, UnregisteredDaysTakeTheTimetableInForceOnTheirDate)
+{
+    // A timetable from Wednesday 3 October 2001: Monday 1 and Tuesday 2 October keep the first.
+    Plan state = timetablePlan(2001);
+    std::array<QString, 6> later = kTimetable;
+    later[0] = QStringLiteral("　算算算算算　");
+    later[2] = QStringLiteral("　体体体体体　");
+    addLaterTimetable(state, QDate(2001, 10, 3), later);
+    const ShownWeek week = shownWeek(state, QDate(2001, 10, 2));
+    EXPECT_EQ(week.rows[0].subjects, kTimetable[0]);
+    EXPECT_EQ(week.rows[1].subjects, kTimetable[1]);
+    EXPECT_EQ(week.rows[2].subjects, later[2]);
+    EXPECT_EQ(shownWeek(state, QDate(2001, 10, 15)).rows[0].subjects, later[0]); // 8 October: 体育の日
+}
+
 TEST(ShownWeek, LabelsAndAccessibleNames)
 {
     EXPECT_EQ(rowLabel(QDate(2001, 4, 10), 1), QStringLiteral("04/10(火)"));

@@ -1,6 +1,7 @@
 // Plans with 外国語 and 外国語活動 in the plan file: the extension sections round trip, a plan that does
 // not use them keeps the basic layout, and a damaged extension is refused with its line.
 #include "planbuilder.h"
+#include "planfiletesting.h"
 #include "totals/weektotals.h"
 
 #include "core/mirteerror.h"
@@ -35,28 +36,6 @@ Plan plan2024()
     addDay(s, QDate(2024, 4, 15), kE + u"国外算体理社"_s, u"外国語の日"_s);
     addDay(s, QDate(2024, 4, 18), kE + u"国算外理図図"_s);
     return s;
-}
-
-QStringList linesOf(const QByteArray& bytes)
-{
-    QStringList lines = decodeCodePage(bytes).value().split(u"\r\n"_s);
-    lines.removeLast();
-    return lines;
-}
-
-QByteArray bytesOf(const QStringList& lines)
-{
-    return encodeCodePage(lines.join(u"\r\n"_s) + u"\r\n"_s).value();
-}
-
-int failingLine(const QByteArray& bytes)
-{
-    try {
-        readPlan(bytes, u"x.rv"_s);
-    } catch (const PlanFileError& e) {
-        return e.line();
-    }
-    return -1;
 }
 
 } // namespace

@@ -28,14 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList linesOf(const QByteArray& bytes)
-{
-    QStringList lines = decodeCodePage(bytes).value().split(u"\r\n"_s);
-    EXPECT_TRUE(lines.last().isEmpty()) << "the last line ends with CR LF";
-    lines.removeLast();
-    return lines;
-}
-
 QByteArray joinLines(const QList<QByteArray>& lines)
 {
     QByteArray out;

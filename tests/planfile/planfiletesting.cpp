@@ -1,9 +1,11 @@
 #include "planfiletesting.h"
 
 #include "calendar/daysoff.h"
+#include "core/mirteerror.h"
 #include "planbuilder.h"
 #include "planfile/codepage.h"
 #include "planfile/planformat.h"
+#include "planfile/planreader.h"
 #include "totals/weektotals.h"
 #include "totals/yeartotals.h"
 
@@ -69,6 +71,14 @@ void expectSamePlan(const Plan& a, const Plan& b)
     for (int d = 0; d < 6; ++d, da = da->objNextDay.get(), db = db->objNextDay.get())
         EXPECT_EQ(da->strSubject, db->strSubject) << "timetable " << d;
     expectSameCounts(weekTimetableTotals(a), weekTimetableTotals(b), "timetable");
+    ASSERT_EQ(timetableCount(a), timetableCount(b));
+    for (int t = 1; t < timetableCount(a); ++t) {
+        EXPECT_EQ(timetableStart(a, t), timetableStart(b, t)) << "timetable " << t;
+        const RivoDayTime* la = timetableAt(a, t).objFirstDay;
+        const RivoDayTime* lb = timetableAt(b, t).objFirstDay;
+        for (int d = 0; d < 6 && la && lb; ++d, la = la->objNextDay.get(), lb = lb->objNextDay.get())
+            EXPECT_EQ(la->strSubject, lb->strSubject) << "timetable " << t << " day " << d;
+    }
     for (int t = 0; t < 3; ++t)
         expectSameCounts(*a.objYearPlan->terms()[t], *b.objYearPlan->terms()[t], "plan term");
     expectSameCounts(*a.objYearPlan, *b.objYearPlan, "plan year");
@@ -89,4 +99,27 @@ void expectSamePlan(const Plan& a, const Plan& b)
 QByteArray cp932(const QString& text)
 {
     return encodeCodePage(text).value();
+}
+
+QStringList linesOf(const QByteArray& bytes)
+{
+    QStringList lines = decodeCodePage(bytes).value().split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.last().isEmpty()) << "the last line ends with CR LF";
+    lines.removeLast();
+    return lines;
+}
+
+QByteArray bytesOf(const QStringList& lines)
+{
+    return encodeCodePage(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).value();
+}
+
+int failingLine(const QByteArray& bytes)
+{
+    try {
+        readPlan(bytes, QStringLiteral("x.rv"));
+    } catch (const PlanFileError& e) {
+        return e.line();
+    }
+    return -1;
 }

@@ -351,6 +351,39 @@ TEST_F(TallyWindow, PlanOf2005KeepsTheTwentyOneRowsAndTenColumns)
     EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("lblSurplus"))->isVisible());
 }
 
+// The 見込み view of the picked date. mondaysOf2026 and its figures are counted by hand in
+// tests/totals/forecast_test.cpp: on 15 October 国語 3.0 done, 1.0 registered ahead, 32.0 by the timetable.
+TEST_F(TallyWindow, ForecastViewShowsTheYearsEndAgainstPlanAndStandard)
+{
+    Plan plan = mondaysOf2026();
+    addDay(plan, {2026, 10, 5}, kE + QStringLiteral("国国国"));
+    addDay(plan, {2026, 10, 19}, kE + QStringLiteral("国算"));
+    addDay(plan, {2026, 10, 26}, kE + QStringLiteral("算算算"), {}, true);
+    open(std::move(plan));
+    pick({2026, 10, 15});
+    auto* forecast = window->findChild<QPushButton*>(QStringLiteral("chkForecast"));
+    ASSERT_TRUE(forecast->isVisible());
+    QTest::keyClick(forecast, Qt::Key_Space);
+    ASSERT_EQ(grid().cols(), 9);
+    EXPECT_EQ(cell(0, 4), QStringLiteral("見込み"));
+    ASSERT_EQ(cell(1, 0), QStringLiteral("国語"));
+    EXPECT_EQ((QStringList{cell(1, 1), cell(1, 2), cell(1, 3), cell(1, 4), cell(1, 7), cell(1, 8)}),
+              (QStringList{u"3.0"_qs, u"1.0"_qs, u"32.0"_qs, u"36.0"_qs, u"245.0"_qs, u"-209.0"_qs}));
+    EXPECT_EQ(grid().cellForeColor(1, 4), QColor(255, 0, 0)) << "under the standard";
+    EXPECT_EQ(cell(3, 0), QStringLiteral("算数"));
+    EXPECT_EQ(cell(3, 4), QStringLiteral("4.0"));
+    auto* line = window->findChild<QLabel*>(QStringLiteral("lblForecast"));
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->accessibleName().contains(QStringLiteral("国語（209.0）")))
+        << line->accessibleName().toStdString();
+    EXPECT_TRUE(line->accessibleName().contains(QStringLiteral("1051時間には達しません")));
+    EXPECT_TRUE(line->toolTip().contains(QStringLiteral("文部科学省")));
+
+    QTest::keyClick(forecast, Qt::Key_Space);
+    EXPECT_EQ(grid().cols(), 13) << "back to the tally, with the standard of 2026";
+    EXPECT_FALSE(line->isVisible());
+}
+
 // The keyboard moves through the window: Tab never stays in the grid, Escape closes the window.
 TEST_F(TallyWindow, TabLeavesTheGridAndEscapeCloses)
 {
@@ -361,7 +394,8 @@ TEST_F(TallyWindow, TabLeavesTheGridAndEscapeCloses)
     ASSERT_EQ(QApplication::focusWidget(), close);
 
     QSet<QWidget*> seen;
-    for (int n = 0; n < 4; ++n) {
+    // The calendar, the grid, 見込み, CSVで保存 and 閉じる.
+    for (int n = 0; n < 5; ++n) {
         QWidget* before = QApplication::focusWidget();
         QTest::keyClick(before, Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), before)

@@ -233,3 +233,25 @@ TEST(WeekPlanSheet, TitleNamesTheSchoolYearFrom2011)
             EXPECT_GE(t.y, 1000) << "nothing above the title: " << t.text.toStdString();
     }
 }
+
+TEST(WeekPlanSheet, PrintsTheTimetableInForceOnTheDateWithItsStart)
+{
+    Plan s = PlanBuilder(2001, 1).build();
+    timetableDay(s, 1).strSubject = kE + QStringLiteral("国") + kE + kE + kE + kE + kE;
+    EXPECT_EQ(textAt(printWeek(s), 1000, 2000), QStringLiteral("<none>"))
+        << "one timetable: nothing under the title";
+
+    addLaterTimetable(s, {2001, 9, 3},
+                      {kE + kE + QStringLiteral("算") + kE + kE + kE + kE, {}, {}, {}, {}, {}});
+    RecordingPrinter before;
+    subPrintWeekPlan(s, before, kWeekPlanPage, {2001, 9, 2});
+    EXPECT_NE(pictureIn(before, 1, 1), nullptr);
+    EXPECT_EQ(pictureIn(before, 1, 2), nullptr);
+    EXPECT_EQ(textAt(before, 1000, 2000), QStringLiteral("4がつ1にちから"));
+
+    RecordingPrinter from;
+    subPrintWeekPlan(s, from, kWeekPlanPage, {2001, 9, 3});
+    EXPECT_EQ(pictureIn(from, 1, 1), nullptr);
+    EXPECT_NE(pictureIn(from, 1, 2), nullptr);
+    EXPECT_EQ(textAt(from, 1000, 2000), QStringLiteral("9がつ3にちから"));
+}

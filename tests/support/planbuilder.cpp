@@ -5,6 +5,8 @@
 #include "calendar/schoolday.h"
 #include "core/plandefaults.h"
 
+#include <algorithm>
+
 PlanBuilder::PlanBuilder(int year, int grade) : m_boxes(initialHolidayBoxes())
 {
     m_plan.intYear = static_cast<std::int16_t>(year);
@@ -39,6 +41,12 @@ PlanBuilder& PlanBuilder::saturdays(SaturdayRule rule)
 PlanBuilder& PlanBuilder::timetable(const std::array<QString, 6>& subjects)
 {
     setTimetable(m_plan, subjects);
+    return *this;
+}
+
+PlanBuilder& PlanBuilder::laterTimetable(const QDate& from, const std::array<QString, 6>& subjects)
+{
+    addLaterTimetable(m_plan, from, subjects);
     return *this;
 }
 
@@ -87,6 +95,24 @@ Plan timetablePlan(int year)
         .build();
 }
 
+Plan mondaysOf2026(int grade)
+{
+    const QString none = kE + kE + kE + kE + kE + kE + kE;
+    HolidayBoxes boxes = initialHolidayBoxes(2026);
+    boxes[0] = 5;  // the April vacation ends on the 5th
+    boxes[1] = 21; // the summer vacation starts on 21 July
+    boxes[3] = 25; // the March vacation starts on the 25th
+    Plan plan =
+        PlanBuilder(2026, grade)
+            .holidayRules(boxes, SaturdayRule::AllOff)
+            .timetable({kE + QStringLiteral("国算") + kE + kE + kE + kE + kE, none, none, none, none, none})
+            .laterTimetable({2026, 9, 1}, {kE + QStringLiteral("国国") + kE + kE + kE + kE + kE, none, none,
+                                           none, none, none})
+            .build();
+    plan.strTimeCredit.fill(QStringLiteral("0333333"));
+    return plan;
+}
+
 Plan copyOf(const Plan& p)
 {
     Plan c;
@@ -103,6 +129,8 @@ Plan copyOf(const Plan& p)
     c.strTimeCredit = p.strTimeCredit;
     for (int w = 1; w <= 6; ++w)
         timetableDay(c, w).strSubject = timetableDay(p, w).strSubject;
+    for (const LaterTimetable& later : p.laterTimetables)
+        c.laterTimetables.push_back({later.dateFrom, copyTimetable(*later.objWeek)});
     static_cast<UnitCounts&>(*c.objYearBase) = *p.objYearBase;
     static_cast<UnitCounts&>(*c.objYearPlan) = *p.objYearPlan;
     const auto from = p.objYearPlan->terms();
@@ -130,6 +158,17 @@ void setTimetable(Plan& plan, const std::array<QString, 6>& subjects)
 {
     for (int w = 1; w <= 6; ++w)
         timetableDay(plan, w).strSubject = subjects[static_cast<std::size_t>(w - 1)];
+}
+
+void addLaterTimetable(Plan& plan, const QDate& from, const std::array<QString, 6>& subjects)
+{
+    auto week = makeWeekTimetable();
+    std::size_t w = 0;
+    for (RivoDayTime* d = week->ownedDays.get(); d; d = d->objNextDay.get())
+        d->strSubject = subjects[w++];
+    const auto at = std::find_if(plan.laterTimetables.begin(), plan.laterTimetables.end(),
+                                 [&](const LaterTimetable& t) { return t.dateFrom > from; });
+    plan.laterTimetables.insert(at, LaterTimetable{from, std::move(week)});
 }
 
 void registerTimetable(Plan& plan, const QDate& first, const QDate& last)

@@ -24,6 +24,8 @@ public:
     PlanBuilder& saturdays(SaturdayRule rule);
     // Monday … Saturday, seven initials each.
     PlanBuilder& timetable(const std::array<QString, 6>& subjects);
+    // A weekly timetable in force from `from` (after 1 April) until the next one starts.
+    PlanBuilder& laterTimetable(const QDate& from, const std::array<QString, 6>& subjects);
     // A day off picked on the calendar (entries from 14 on).
     PlanBuilder& dayOff(const QDate& date);
     // A registered day, or with `cancelled` one whose registration was withdrawn.
@@ -53,6 +55,12 @@ inline const std::array<QString, 6> kTimetable = {
 // plan of the main window's tests.
 Plan timetablePlan(int year);
 
+// Grade `grade` of school year 2026 whose timetable changes on 1 September, lessons on Mondays only,
+// every period 45 minutes: from 1 April 国語 in period 1 and 算数 in period 2, from 1 September 国語 in
+// periods 1 and 2. Vacations 1–5 April, 21 July – 31 August, 25 December – 7 January, 25–31 March;
+// every Saturday off. The forecast's tests count its school Mondays by hand.
+Plan mondaysOf2026(int grade = 3);
+
 // A copy of a plan, every day record included: a test edits it and hands it to a document.
 Plan copyOf(const Plan& plan);
 
@@ -61,6 +69,8 @@ RivoDayTime& addDay(Plan& plan, const QDate& date, const QString& subjects, cons
                     bool cancelled = false);
 // Subjects of Monday … Saturday, seven initials each.
 void setTimetable(Plan& plan, const std::array<QString, 6>& subjects);
+// A weekly timetable from `from`, kept in date order among the later ones.
+void addLaterTimetable(Plan& plan, const QDate& from, const std::array<QString, 6>& subjects);
 // The weekly timetable's subjects registered on every school day from `first` to `last`.
 void registerTimetable(Plan& plan, const QDate& first, const QDate& last);
 // The weekly timetable's day of a weekday, 1 = Monday … 6 = Saturday.

@@ -7,8 +7,10 @@
 #include "totals/weektotals.h"
 
 #include <QAccessible>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 
 using Step = Wizard::Step;
 
@@ -332,4 +334,50 @@ TEST_F(TimetableTest, EnterPicksTheFocusedSubjectAndStampsTheFocusedPeriod)
     EXPECT_EQ(day(1).strSubject, QStringLiteral("　　算　　　　"));
     QTest::keyClick(period(1, 2), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(day(1).strSubject, QStringLiteral("　　　　　　　")) << "the same subject again takes it off";
+}
+
+TEST_F(TimetableTest, ALaterTimetableIsAddedAsACopyEditedAloneAndRemovedOnlyWhenAsked)
+{
+    editPlan([](Plan& p) { p.intYear = 2001; });
+    wizard->show(Step::Timetable);
+    pick(1); // 国語 on Monday's first period of the timetable from 1 April
+    click(period(0, 1));
+    auto* list = control<QListWidget>(Step::Timetable, QStringLiteral("lstWiz5Timetables"));
+    auto* from = control<QDateEdit>(Step::Timetable, QStringLiteral("dtpWiz5From"));
+    QPushButton* remove = button(Step::Timetable, QStringLiteral("cmdWiz5RemoveTimetable"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("4月1日から"));
+    EXPECT_FALSE(remove->isEnabled()) << "the first cannot be removed";
+
+    // By keyboard: the date typed, then the button.
+    from->setFocus();
+    from->setDate(QDate(2001, 9, 3));
+    QTest::keyClick(button(Step::Timetable, QStringLiteral("cmdWiz5AddTimetable")), Qt::Key_Space);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("9月3日から"));
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_EQ(period(0, 1)->text(), QStringLiteral("国語")) << "a copy of the one in force on 3 September";
+
+    // Stamping now changes the new timetable only.
+    pick(3); // 算数
+    click(period(0, 1));
+    EXPECT_EQ(timetableAt(plan(), 1).objFirstDay->strSubject, QStringLiteral("　算　　　　　"));
+    EXPECT_EQ(day(0).strSubject, QStringLiteral("　国　　　　　"));
+    EXPECT_EQ(weekTime(1), QStringLiteral("国語　　0.0 時間"));
+
+    // Up goes back to the first, whose grid and hours show again.
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(period(0, 1)->text(), QStringLiteral("国語"));
+    EXPECT_FALSE(remove->isEnabled());
+    QTest::keyClick(list, Qt::Key_Down);
+
+    dialogs.answerMessage(Dialogs::Answer::No);
+    click(remove);
+    EXPECT_EQ(timetableCount(plan()), 2) << "いいえ keeps it";
+    dialogs.answerMessage(Dialogs::Answer::Yes);
+    click(remove);
+    EXPECT_EQ(timetableCount(plan()), 1);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentRow(), 0);
 }

@@ -64,3 +64,9 @@ QDate schoolYearDateArgument(const Plan& plan, const QString& text)
                              .arg(schoolYearName(plan.intYear), isoDate(first), isoDate(last)));
     return date;
 }
+
+QString signedText(long long difference)
+{
+    const QString text = UnitsToText(checked16(difference));
+    return difference > 0 ? QStringLiteral("+") + text : text;
+}

@@ -18,6 +18,9 @@ QString isoDate(const QDate& date);
 // A --date argument: YYYY-MM-DD within the plan's school year. Throws UsageError otherwise.
 QDate schoolYearDateArgument(const Plan& plan, const QString& text);
 
+// "+1.0", "-2.1", "0.0": a difference in hour text, an excess with its sign.
+QString signedText(long long difference);
+
 // Columns a text takes in a terminal: two for full-width characters, one for the rest
 // (half-width katakana such as ｸﾗﾌﾞ included).
 int displayWidth(const QString& text);

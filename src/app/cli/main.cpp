@@ -22,6 +22,8 @@ const Command kCommands[] = {
     {"tally", "FILE [--date YYYY-MM-DD] [--json | --csv [--encoding cp932]]",
      u"その日の週・学期・年間の計画・実績・増減（時数集計表）", runTally},
     {"projection", "FILE [--json]", u"週間時間割から見込んだ学期ごと・年間の時数", runProjection},
+    {"forecast", "FILE --date YYYY-MM-DD [--json]",
+     u"その日までの実績・予定・時間割から見込んだ年度末の時数と、計画・標準授業時数との差", runForecast},
     {"standard", "FILE [--json]", u"学年の標準授業時数と基本時数・年間計画・年間実績の比較（余剰時数）",
      runStandard},
     {"schooldays", "FILE [--json]", u"学期ごと・年間の授業日数", runSchoolDays},
@@ -45,8 +47,9 @@ const Command kCommands[] = {
     {"print",
      "FILE --sheet year|week|termN-timetable|termN-tally|weekplan [--date YYYY-MM-DD] --output OUT.pdf "
      "[--margins MM]",
-     u"年間の時数集計表・学期の時間割表と時数集計表（N は 1〜3）・週間時間割計画表・週案（--date の週）を A4 "
-     u"の PDF "
+     u"年間の時数集計表・学期の時間割表と時数集計表（N は 1〜3）・週間時間割計画表（--date "
+     u"に使われている時間割）・"
+     u"週案（--date の週）を A4 の PDF "
      u"に印刷します（余白は上下左右とも MM ミリ、既定は 5）",
      runPrint},
     {"weekplan", "FILE --date YYYY-MM-DD [--json | --csv [--encoding cp932]]",

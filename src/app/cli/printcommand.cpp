@@ -1,7 +1,7 @@
 // mirte-cli print FILE --sheet year|week|termN-timetable|termN-tally|weekplan [--date YYYY-MM-DD]
 // --output OUT.pdf [--margins MM]: a printed sheet as an A4 PDF, drawn by the same routines as the print
 // window, within margins of MM millimetres on every side. weekplan is the plan book of the week of
-// --date.
+// --date; week is the poster of the timetable in force on --date (the first without it).
 #include "cliargs.h"
 #include "clisupport.h"
 #include "commands.h"
@@ -42,9 +42,11 @@ int runPrint(const QStringList& arguments, CliContext& context)
         throw UsageError(u"--sheet は year, week, term1-timetable, term1-tally, term2-timetable, "
                          u"term2-tally, term3-timetable, term3-tally, weekplan のどれかです: "_s +
                          *sheetName);
-    if (lessonBook != args.value(u"--date"_s).has_value())
-        throw UsageError(lessonBook ? u"--sheet weekplan には --date YYYY-MM-DD で週を指定してください。"_s
-                                    : u"--date は --sheet weekplan と一緒に指定してください。"_s);
+    const bool hasDate = args.value(u"--date"_s).has_value();
+    if (lessonBook && !hasDate)
+        throw UsageError(u"--sheet weekplan には --date YYYY-MM-DD で週を指定してください。"_s);
+    if (hasDate && !lessonBook && chosen->sheet != Sheet::WeekPlan)
+        throw UsageError(u"--date は --sheet weekplan か week と一緒に指定してください。"_s);
 
     double margins = kPdfMarginMillimetres;
     if (const std::optional<QString> text = args.value(u"--margins"_s)) {
@@ -56,10 +58,11 @@ int runPrint(const QStringList& arguments, CliContext& context)
     }
 
     const Plan plan = openPlan(args.positional[0]);
+    const QDate date = hasDate ? schoolYearDateArgument(plan, *args.value(u"--date"_s)) : QDate();
     if (lessonBook)
-        printLessonBookToPdf(plan, schoolYearDateArgument(plan, *args.value(u"--date"_s)), *output, margins);
+        printLessonBookToPdf(plan, date, *output, margins);
     else
-        printSheetToPdf(plan, chosen->sheet, *output, chosen->term, margins);
+        printSheetToPdf(plan, chosen->sheet, *output, chosen->term, margins, date);
     context.out << *output << u'\n';
     return kExitOk;
 }

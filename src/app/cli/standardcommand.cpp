@@ -21,13 +21,6 @@ Json figuresJson(Json object, const StandardFigures& f)
     return object;
 }
 
-// "+1.0", "-2.1", "0.0": above or below the standard.
-QString signedText(long long d)
-{
-    const QString text = UnitsToText(checked16(d));
-    return d > 0 ? u"+"_s + text : text;
-}
-
 } // namespace
 
 int runStandard(const QStringList& arguments, CliContext& context)

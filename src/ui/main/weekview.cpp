@@ -14,7 +14,7 @@ const RivoDayTime* subGetDay(const Plan& plan, const QDate& date)
         if (day->dateThisDay == date)
             return day;
     const int weekName = Weekday(date) - 1;
-    const RivoWeekTotal& week = *plan.objWeekTimetable;
+    const RivoWeekTotal& week = timetableOn(plan, date); // the timetable in force on that day
     for (const RivoDayTime* day = week.objFirstDay; day; day = day->objNextDay.get()) {
         if (day->intWeekName == weekName)
             return day;

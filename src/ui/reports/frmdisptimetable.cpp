@@ -5,10 +5,12 @@
 #include "calendar/schoolday.h"
 #include "core/mirteerror.h"
 #include "core/plan.h"
+#include "core/standardhours.h"
 #include "platform/grid.h"
 #include "platform/monthcalendar.h"
 #include "platform/twips.h"
 #include "summary/csvtables.h"
+#include "totals/forecast.h"
 #include "totals/standardcomparison.h"
 #include "totals/tally.h"
 #include "ui/common/differencecolor.h"
@@ -41,6 +43,13 @@ const char16_t* const kColumnHeadings[kCols + kStandardCols] = {
     u"年間･計画", u"年間･実績", u"年間･増減", u"標準時数", u"計画－標準", u"実績－標準",
 };
 const QColor kStandardBack(255, 250, 225);
+
+// The 見込み view: done, planned and timetable hours, their sum, and the year's plan and standard.
+constexpr int kForecastCols = 9;
+const char16_t* const kForecastHeadings[kForecastCols] = {
+    u"教科", u"実績", u"予定", u"時間割", u"見込み", u"年間･計画", u"見込－計画", u"標準時数", u"見込－標準",
+};
+const QColor kForecastBack(235, 245, 255);
 
 } // namespace
 
@@ -87,7 +96,20 @@ frmDispTimeTable::frmDispTimeTable(const Plan& plan, const WeekSelection& select
     cmdCsvTimeTable->setObjectName(QStringLiteral("cmdCsvTimeTable"));
     cmdCsvTimeTable->setAccessibleName(cmdCsvTimeTable->text());
 
+    chkForecast = new QPushButton(QStringLiteral("見込み(&F)"), this);
+    chkForecast->setObjectName(QStringLiteral("chkForecast"));
+    chkForecast->setAccessibleName(QStringLiteral("見込み"));
+    chkForecast->setCheckable(true);
+    chkForecast->setToolTip(
+        QStringLiteral("選んだ日までの実績に、その後の予定の日と時間割を足して、年度末の時数を見込みます。"));
+
+    lblForecast = new QLabel(this);
+    lblForecast->setObjectName(QStringLiteral("lblForecast"));
+    lblForecast->setWordWrap(true);
+    lblForecast->hide();
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkForecast);
     buttons->addWidget(cmdCsvTimeTable);
     buttons->addStretch();
     buttons->addWidget(cmdCloseTimeTable);
@@ -100,6 +122,7 @@ frmDispTimeTable::frmDispTimeTable(const Plan& plan, const WeekSelection& select
     layout->addWidget(mvTimeTable, 0, Qt::AlignHCenter);
     layout->addWidget(gridTimeTable, 0, Qt::AlignHCenter);
     layout->addWidget(lblSurplus);
+    layout->addWidget(lblForecast);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -108,6 +131,7 @@ frmDispTimeTable::frmDispTimeTable(const Plan& plan, const WeekSelection& select
     connect(mvTimeTable, &MonthCalendar::clicked, this, &frmDispTimeTable::mvTimeTable_Click);
     connect(cmdCloseTimeTable, &QPushButton::clicked, this, &frmDispTimeTable::cmdCloseTimeTable_Click);
     connect(cmdCsvTimeTable, &QPushButton::clicked, this, &frmDispTimeTable::cmdCsvTimeTable_Click);
+    connect(chkForecast, &QPushButton::toggled, this, &frmDispTimeTable::chkForecast_Toggle);
     services.activation.watch(this, [this] { Form_Activate(); });
 }
 
@@ -127,9 +151,10 @@ void frmDispTimeTable::Form_Activate()
         const Catalogue& catalogue = m_plan.catalogue();
         const bool showsStandard = catalogue.showsStandard && standardCourseOf(m_plan.intYear);
         if (gridTimeTable->colWidthTwips(3) != kColumnTwips || m_order != catalogue.tallyOrder ||
-            m_showsStandard != showsStandard) {
+            m_showsStandard != showsStandard || m_showsForecast != chkForecast->isChecked()) {
             m_order = catalogue.tallyOrder;
             m_showsStandard = showsStandard;
+            m_showsForecast = chkForecast->isChecked();
             formatGrid();
         }
         subDispHoliday();
@@ -139,6 +164,8 @@ void frmDispTimeTable::Form_Activate()
 
 int frmDispTimeTable::colCount() const
 {
+    if (m_showsForecast)
+        return kForecastCols;
     return m_showsStandard ? kCols + kStandardCols : kCols;
 }
 
@@ -161,11 +188,13 @@ void frmDispTimeTable::formatGrid()
     const int rows = rowCount();
     const int cols = colCount();
     sizeGrid();
-    lblSurplus->setVisible(m_showsStandard);
+    lblSurplus->setVisible(m_showsStandard && !m_showsForecast);
+    lblForecast->setVisible(m_showsForecast);
+    const char16_t* const* headings = m_showsForecast ? kForecastHeadings : kColumnHeadings;
     for (int c = 0; c < cols; ++c)
         gridTimeTable->setColWidthTwips(c, kColumnTwips);
     for (int c = 0; c < cols; ++c) {
-        gridTimeTable->setTextMatrix(0, c, QString::fromUtf16(kColumnHeadings[c]));
+        gridTimeTable->setTextMatrix(0, c, QString::fromUtf16(headings[c]));
         gridTimeTable->setCellCentered(0, c);
     }
     for (int r = 1; r < rows; ++r) {
@@ -178,8 +207,11 @@ void frmDispTimeTable::formatGrid()
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A screen reader names the cell by what it counts, not only by its figure.
             cell->setData(Qt::AccessibleDescriptionRole,
-                          tallyLabel(field) + QLatin1Char(' ') + QString::fromUtf16(kColumnHeadings[c]));
-            if (c >= 4 && c <= 6)
+                          tallyLabel(field) + QLatin1Char(' ') + QString::fromUtf16(headings[c]));
+            gridTimeTable->setCellForeColor(r, c, QColor(0, 0, 0));
+            if (m_showsForecast)
+                gridTimeTable->setCellBackColor(r, c, c == 4 ? kForecastBack : QColor(255, 255, 255));
+            else if (c >= 4 && c <= 6)
                 gridTimeTable->setCellBackColor(r, c, kTermBack);
             else if (c >= 7 && c < kCols)
                 gridTimeTable->setCellBackColor(r, c, kYearBack);
@@ -206,10 +238,14 @@ void frmDispTimeTable::mvTimeTable_DateClick(const QDate& date)
         m_shownDate = date;
         const Tally tally = computeTally(m_plan, date);
         mvTimeTable->setSelection(tally.first, tally.last);
-        fillBlock(1, tally.week);
-        fillBlock(4, tally.termBlock);
-        fillBlock(7, tally.year);
-        fillStandard();
+        if (m_showsForecast) {
+            fillForecast(date);
+        } else {
+            fillBlock(1, tally.week);
+            fillBlock(4, tally.termBlock);
+            fillBlock(7, tally.year);
+            fillStandard();
+        }
     } catch (const MirteError& e) {
         // No figure of another week may stay on screen under this week's selection.
         clearFigures();
@@ -276,6 +312,106 @@ void frmDispTimeTable::fillStandard()
     lblSurplus->setStyleSheet(surplus < 0 ? QStringLiteral("color: rgb(255, 0, 0);")
                                           : QStringLiteral("color: rgb(0, 0, 255);"));
     lblSurplus->setAccessibleName(text);
+}
+
+void frmDispTimeTable::fillForecast(const QDate& date)
+{
+    const Forecast f = forecastPlan(m_plan, date);
+    const auto put = [this](int r, int c, Units value, const QColor& color) {
+        gridTimeTable->setCellForeColor(r, c, color);
+        gridTimeTable->setTextMatrix(r, c, UnitsToText(value));
+    };
+    const QColor black(0, 0, 0);
+    for (const ForecastRow& row : f.rows) {
+        const auto at = std::find(m_order.begin(), m_order.end(), row.field);
+        if (at == m_order.end())
+            continue;
+        const int r = static_cast<int>(at - m_order.begin()) + 1;
+        const ForecastFigures& x = row.figures;
+        const std::optional<Units> minusStandard = x.minusStandard();
+        // Red where the year will end under the standard, blue where it will end over the plan.
+        const QColor forecastColor = minusStandard && *minusStandard < 0 ? differenceColor(-1)
+                                     : x.minusPlan() > 0                 ? differenceColor(1)
+                                                                         : black;
+        put(r, 1, x.done, black);
+        put(r, 2, x.planned, black);
+        put(r, 3, x.timetable, black);
+        put(r, 4, x.forecast, forecastColor);
+        put(r, 5, x.plan, black);
+        put(r, 6, x.minusPlan(), differenceColor(x.minusPlan()));
+        if (x.standard) {
+            put(r, 7, *x.standard, black);
+            put(r, 8, *minusStandard, differenceColor(*minusStandard));
+        } else {
+            gridTimeTable->setTextMatrix(r, 7, QString());
+            gridTimeTable->setTextMatrix(r, 8, QString());
+        }
+    }
+
+    QStringList lines;
+    lines << QStringLiteral("%1月%2日までの実績と、その後の予定・時間割からの見込みです。")
+                 .arg(date.month())
+                 .arg(date.day());
+    const std::vector<ForecastRow> under = shortOfStandard(f);
+    QString underLine;
+    if (!under.empty()) {
+        QStringList names;
+        for (const ForecastRow& row : under)
+            names << QStringLiteral("%1（%2）")
+                         .arg(tallyLabel(row.field),
+                              UnitsToText(static_cast<Units>(-*row.figures.minusStandard())));
+        underLine = QStringLiteral("標準授業時数に足りない見込み：") + names.join(QStringLiteral("、"));
+        lines << underLine;
+    } else if (f.total.standard) {
+        lines << QStringLiteral("どの教科も標準授業時数に届く見込みです。");
+    }
+    if (f.lineHours) {
+        // Said as information: the ministry counts such years and weeks, it does not forbid them.
+        const Units line = static_cast<Units>(*f.lineHours * 3);
+        lines << QStringLiteral(
+                     "総授業時数（標準の数え方）の見込み %1：「標準授業時数を大きく上回る」目安の%2時間%3。")
+                     .arg(UnitsToText(f.total.forecast))
+                     .arg(*f.lineHours)
+                     .arg(f.lineReached ? QStringLiteral("に達します（%1 上回ります）")
+                                              .arg(UnitsToText(sub16(f.total.forecast, line)))
+                                        : QStringLiteral("には達しません"));
+        const int periods = ministryLines().weeklyPeriods;
+        for (std::size_t t = 0; t < f.weeks.size(); ++t) {
+            const TimetableWeek& week = f.weeks[t];
+            const QString which =
+                f.weeks.size() < 2
+                    ? QStringLiteral("週間時間割")
+                    : QStringLiteral("%1月%2日からの週間時間割").arg(week.from.month()).arg(week.from.day());
+            lines << QStringLiteral("%1の週の総授業時数 %2：%3コマ%4。")
+                         .arg(which, UnitsToText(week.units))
+                         .arg(periods)
+                         .arg(week.units > periods * 3 ? QStringLiteral("を超えます")
+                                                       : QStringLiteral("以内です"));
+        }
+        lblForecast->setToolTip(QStringLiteral("出典：") + QString::fromUtf16(ministryLines().source));
+    } else {
+        lblForecast->setToolTip(QString());
+    }
+    // The subjects short of the standard in red, as their cells; the rest as plain information.
+    QStringList html;
+    for (const QString& line : lines)
+        html << (line == underLine
+                     ? QStringLiteral("<span style=\"color:#ff0000\">%1</span>").arg(line.toHtmlEscaped())
+                     : line.toHtmlEscaped());
+    lblForecast->setTextFormat(Qt::RichText);
+    lblForecast->setText(html.join(QStringLiteral("<br>")));
+    lblForecast->setAccessibleName(lines.join(u'\n'));
+    lblForecast->setAccessibleDescription(lblForecast->toolTip());
+}
+
+void frmDispTimeTable::chkForecast_Toggle(bool on)
+{
+    runUserCommand(m_services.dialogs, this, [this, on] {
+        m_showsForecast = on;
+        formatGrid();
+        mvTimeTable_DateClick(m_shownDate.isValid() ? m_shownDate : tallyOpeningDate(m_plan, m_selection));
+        chkForecast->setFocus();
+    });
 }
 
 void frmDispTimeTable::clearFigures()

@@ -1,5 +1,6 @@
 // The tally window (時数集計表): for the week of a picked date, the hours of every subject as plan,
-// actual and difference for the week, its term and the whole school year.
+// actual and difference for the week, its term and the whole school year. Its 見込み view shows
+// instead where each subject will end the year from the picked date on, against plan and standard.
 #pragma once
 
 #include "core/unitcounts.h"
@@ -37,6 +38,8 @@ public Q_SLOTS:
     void cmdCloseTimeTable_Click();
     // The shown week, term and year as a CSV file of the grid.
     void cmdCsvTimeTable_Click();
+    // Switches between the tally and the forecast (見込み) of the picked date.
+    void chkForecast_Toggle(bool on);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,6 +52,8 @@ private:
     void clearFigures();
     // The year's plan and results against the standard hours (later catalogues only).
     void fillStandard();
+    // The forecast from the picked date: the grid's 見込み columns and the line under it.
+    void fillForecast(const QDate& date);
     int rowCount() const { return static_cast<int>(m_order.size()) + 1; }
     int colCount() const;
 
@@ -62,5 +67,8 @@ private:
     std::vector<Field> m_order; // the rows as formatted
     bool m_showsStandard = false;
     QPushButton* cmdCsvTimeTable = nullptr;
-    QDate m_shownDate; // the date whose week the grid shows
+    QPushButton* chkForecast = nullptr;
+    QLabel* lblForecast = nullptr;
+    bool m_showsForecast = false; // the grid as formatted
+    QDate m_shownDate;            // the date whose week the grid shows
 };

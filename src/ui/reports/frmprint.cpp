@@ -128,8 +128,10 @@ void frmPrint::subPrintYear()
 
 void frmPrint::subPrintWeekPlan()
 {
-    printWith(
-        [this](Printer& printer) { ::subPrintWeekPlan(m_plan, printer, portraitArea(*m_services.printer)); });
+    // The timetable in force on the date the main window shows.
+    printWith([this](Printer& printer) {
+        ::subPrintWeekPlan(m_plan, printer, portraitArea(*m_services.printer), m_shownDate());
+    });
 }
 
 // The term sheets measure the page after the printer dialog, where the paper or margins may change.

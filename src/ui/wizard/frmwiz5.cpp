@@ -1,6 +1,7 @@
 #include "ui/wizard/frmwiz5.h"
 
 #include "core/gradepalette.h"
+#include "core/standardhours.h"
 #include "core/subjects.h"
 #include "document/plandocument.h"
 #include "platform/subjectpictures.h"
@@ -13,12 +14,16 @@
 #include "ui/wizard/wizardpage.h"
 #include "ui/wizard/wizardtexts.h"
 
+#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -117,7 +122,45 @@ frmWiz5::frmWiz5(PlanDocument& document, Services& services, Wizard& wizard, QWi
         hours->addWidget(label);
     }
     hours->addStretch(1);
+    lblWiz5Periods = makeLabel(fraWiz5WeekPlan, QStringLiteral("lblWiz5Periods"), QString(), true);
+    lblWiz5Periods->setToolTip(QStringLiteral("出典：") + QString::fromUtf16(ministryLines().source));
+    lblWiz5Periods->hide();
+    hours->addWidget(lblWiz5Periods);
     plan->addLayout(hours, 1, 8, 7, 1);
+
+    fraWiz5Timetables = new QGroupBox(QStringLiteral("時間割の切り替え"), this);
+    fraWiz5Timetables->setObjectName(QStringLiteral("fraWiz5Timetables"));
+    fraWiz5Timetables->setAccessibleName(fraWiz5Timetables->title());
+    lstWiz5Timetables = new QListWidget(fraWiz5Timetables);
+    lstWiz5Timetables->setObjectName(QStringLiteral("lstWiz5Timetables"));
+    lstWiz5Timetables->setAccessibleName(QStringLiteral("時間割の開始日"));
+    lstWiz5Timetables->setToolTip(QStringLiteral(
+        "選んだ日からの時間割を下の計画表で編集します。次の時間割が始まる前の日まで使われます。"));
+    lstWiz5Timetables->setMaximumHeight(72);
+    QLabel* fromLabel =
+        makeLabel(fraWiz5Timetables, QStringLiteral("lblWiz5From"), QStringLiteral("開始日(&D):"));
+    dtpWiz5From = new QDateEdit(fraWiz5Timetables);
+    dtpWiz5From->setObjectName(QStringLiteral("dtpWiz5From"));
+    dtpWiz5From->setAccessibleName(QStringLiteral("新しい時間割の開始日"));
+    dtpWiz5From->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    dtpWiz5From->setCalendarPopup(true);
+    fromLabel->setBuddy(dtpWiz5From);
+    cmdWiz5AddTimetable = makeButton(fraWiz5Timetables, QStringLiteral("cmdWiz5AddTimetable"),
+                                     QStringLiteral("この日から新しい時間割(&N)"));
+    cmdWiz5AddTimetable->setToolTip(
+        QStringLiteral("その日に使われている時間割を写して、その日からの時間割を作ります。"));
+    cmdWiz5RemoveTimetable =
+        makeButton(fraWiz5Timetables, QStringLiteral("cmdWiz5RemoveTimetable"), QStringLiteral("削除(&R)"));
+    auto* timetables = new QGridLayout(fraWiz5Timetables);
+    timetables->setSpacing(4);
+    timetables->addWidget(lstWiz5Timetables, 0, 0, 1, 3);
+    timetables->addWidget(fromLabel, 1, 0);
+    timetables->addWidget(dtpWiz5From, 1, 1);
+    timetables->addWidget(cmdWiz5RemoveTimetable, 1, 2);
+    timetables->addWidget(cmdWiz5AddTimetable, 2, 0, 1, 3);
+    connect(lstWiz5Timetables, &QListWidget::currentRowChanged, this, &frmWiz5::lstWiz5Timetables_Change);
+    connect(cmdWiz5AddTimetable, &QPushButton::clicked, this, &frmWiz5::cmdWiz5AddTimetable_Click);
+    connect(cmdWiz5RemoveTimetable, &QPushButton::clicked, this, &frmWiz5::cmdWiz5RemoveTimetable_Click);
 
     cmdWiz5Next = makeNextButton(this, QStringLiteral("cmdWiz5Next"));
     cmdWiz5Before = makeBeforeButton(this, QStringLiteral("cmdWiz5Before"));
@@ -125,8 +168,13 @@ frmWiz5::frmWiz5(PlanDocument& document, Services& services, Wizard& wizard, QWi
 
     auto* body = new QHBoxLayout;
     body->setSpacing(12);
-    body->addWidget(fraWiz5Palette, 0, Qt::AlignTop);
-    body->addWidget(fraWiz5WeekPlan, 1);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(8);
+    left->addWidget(fraWiz5Palette);
+    left->addWidget(fraWiz5Timetables);
+    left->addStretch(1);
+    body->addLayout(left);
+    body->addWidget(fraWiz5WeekPlan, 1, Qt::AlignTop); // as high as its grid, however tall the left column
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(10);
@@ -183,7 +231,7 @@ void frmWiz5::showWeekTimes()
             held += c;
     // A subject off the palette that the timetable still holds keeps its line: its hours count.
     const QString shown = weekTimeInitials(catalogue.timetableInitials, m_palette, held);
-    const UnitCounts week = weekTimetableTotals(plan());
+    const UnitCounts week = weekTimetableTotals(plan(), m_timetable);
     for (int i = 0; i < kMaxPaletteSize; ++i) {
         QLabel* label = lblWiz5WeekTime[static_cast<std::size_t>(i)];
         label->setVisible(i < shown.size());
@@ -193,6 +241,19 @@ void frmWiz5::showWeekTimes()
         const Units units = week[catalogue.fieldOfInitial(initial).value_or(Field::yobi)];
         label->setText(weekTimeLabel(catalogue.subjectName(initial), units));
         label->setAccessibleName(label->text());
+    }
+    // From the years the ministry's lines apply to: the week against its 28 lessons, as information.
+    const bool linesApply = greatlyAboveLineHours(plan().intYear, 4).has_value();
+    lblWiz5Periods->setVisible(linesApply);
+    if (linesApply) {
+        const int periods = ministryLines().weeklyPeriods;
+        lblWiz5Periods->setText(QStringLiteral("総授業時数 週%1\n（%2コマ%3）")
+                                    .arg(UnitsToText(week.SouJyugyouJisuu))
+                                    .arg(periods)
+                                    .arg(week.SouJyugyouJisuu > periods * 3 ? QStringLiteral("を超えます")
+                                                                            : QStringLiteral("以内")));
+        lblWiz5Periods->setAccessibleName(lblWiz5Periods->text());
+        lblWiz5Periods->setAccessibleDescription(lblWiz5Periods->toolTip());
     }
 }
 
@@ -225,24 +286,93 @@ void frmWiz5::Form_Activate()
     runUserCommand(m_services.dialogs, this, [this] {
         applyCatalogue();
         cmdWiz5Next->setFocus();
-        const RivoWeekTotal& week = *plan().objWeekTimetable;
-        for (const RivoDayTime* day = week.objFirstDay; day; day = day->objNextDay.get()) {
-            const int w = day->intWeekName;
-            if (w < 1 || w > 6)
-                continue;
-            const QString& credit = plan().strTimeCredit[static_cast<std::size_t>(w - 1)];
-            for (int k = 0; k < 7; ++k) {
-                // A period that does not exist is hidden but still shows the stored subject, so a
-                // click on another period writes that subject back unchanged.
-                setPeriod(w, k, periodInitial(day->strSubject, k));
-                // Only a length of 0 hides a period; lengths not set yet hide nothing.
-                const bool exists = !(k < credit.size() && credit.at(k) == u'0');
-                planButton(w, k)->setVisible(exists);
-            }
-            if (day == week.objLastDay)
-                break;
+        const QDate april1 = timetableStart(plan(), 0);
+        dtpWiz5From->setDateRange(april1.addDays(1), april1.addYears(1).addDays(-1));
+        showTimetables(m_timetable);
+    });
+}
+
+void frmWiz5::showTimetables(int chosen)
+{
+    m_timetable = std::clamp(chosen, 0, timetableCount(plan()) - 1);
+    const QSignalBlocker quiet(lstWiz5Timetables);
+    lstWiz5Timetables->clear();
+    for (int t = 0; t < timetableCount(plan()); ++t) {
+        const QDate from = timetableStart(plan(), t);
+        lstWiz5Timetables->addItem(QStringLiteral("%1月%2日から").arg(from.month()).arg(from.day()));
+    }
+    lstWiz5Timetables->setCurrentRow(m_timetable);
+    showTimetable();
+}
+
+void frmWiz5::showTimetable()
+{
+    // The first timetable cannot be removed: it is the one from the start of the year.
+    cmdWiz5RemoveTimetable->setEnabled(m_timetable > 0);
+    fraWiz5WeekPlan->setTitle(
+        timetableCount(plan()) < 2
+            ? QStringLiteral("週間授業時数計画")
+            : QStringLiteral("週間授業時数計画（%1）").arg(lstWiz5Timetables->currentItem()->text()));
+    fraWiz5WeekPlan->setAccessibleName(fraWiz5WeekPlan->title());
+    const RivoWeekTotal& week = timetableAt(plan(), m_timetable);
+    for (const RivoDayTime* day = week.objFirstDay; day; day = day->objNextDay.get()) {
+        const int w = day->intWeekName;
+        if (w < 1 || w > 6)
+            continue;
+        const QString& credit = plan().strTimeCredit[static_cast<std::size_t>(w - 1)];
+        for (int k = 0; k < 7; ++k) {
+            // A period that does not exist is hidden but still shows the stored subject, so a
+            // click on another period writes that subject back unchanged.
+            setPeriod(w, k, periodInitial(day->strSubject, k));
+            // Only a length of 0 hides a period; lengths not set yet hide nothing.
+            const bool exists = !(k < credit.size() && credit.at(k) == u'0');
+            planButton(w, k)->setVisible(exists);
         }
-        subDispWeekTime();
+        if (day == week.objLastDay)
+            break;
+    }
+    subDispWeekTime();
+}
+
+void frmWiz5::lstWiz5Timetables_Change(int row)
+{
+    if (row < 0 || row == m_timetable)
+        return;
+    m_timetable = row;
+    runUserCommand(m_services.dialogs, this, [this] { showTimetable(); });
+}
+
+void frmWiz5::cmdWiz5AddTimetable_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        const QDate from = dtpWiz5From->date();
+        const int index = m_document.addTimetable(from);
+        if (index < 0) {
+            m_services.dialogs.message(
+                this, QStringLiteral("新しい時間割は、年度の4月2日から3月31日までの日から始められます。"),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+            return;
+        }
+        showTimetables(index);
+        lstWiz5Timetables->setFocus();
+    });
+}
+
+void frmWiz5::cmdWiz5RemoveTimetable_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (m_timetable < 1)
+            return;
+        const QString name = lstWiz5Timetables->currentItem()->text();
+        const QString question =
+            QStringLiteral("%1の時間割を削除しますか。その日からは前の時間割が使われます。").arg(name);
+        if (m_services.dialogs.message(this, question, Dialogs::Buttons::YesNoDefaultNo,
+                                       Dialogs::Icon::Question) != Dialogs::Answer::Yes)
+            return;
+        const int removed = m_timetable;
+        m_document.removeTimetable(removed);
+        showTimetables(removed - 1);
+        lstWiz5Timetables->setFocus();
     });
 }
 
@@ -282,7 +412,8 @@ void frmWiz5::cmdWiz5Plan_Click(int weekday, int period)
         else
             setPeriod(weekday, period, QChar(kEmptyPeriod));
 
-        m_document.storeTimetableDay(weekday, daySubjects(m_initials[static_cast<std::size_t>(weekday - 1)]));
+        m_document.storeTimetableDay(weekday, daySubjects(m_initials[static_cast<std::size_t>(weekday - 1)]),
+                                     m_timetable);
         subDispWeekTime();
     });
 }

@@ -1,6 +1,7 @@
 // The weekly timetable page: a subject picked on the palette is stamped on the periods of a Monday
 // to Saturday grid; every click is stored in the weekly timetable at once and the weekly hours of
-// each subject are shown.
+// each subject are shown. A list of start dates chooses which of the year's timetables the grid
+// edits: one from a later date is added as a copy of the one in force then, and can be removed.
 #pragma once
 
 #include "ui/wizard/wizardpage.h"
@@ -10,7 +11,9 @@
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QDateEdit;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 class frmWiz5 : public WizardPage {
@@ -25,6 +28,12 @@ public Q_SLOTS:
     void Form_Activate() override;
     void cmdWiz5Subject_Click(int index);
     void cmdWiz5Plan_Click(int weekday, int period);
+    void lstWiz5Timetables_Change(int row);
+    void cmdWiz5AddTimetable_Click();
+    void cmdWiz5RemoveTimetable_Click();
+
+    // The index of the timetable the grid edits (core/timetables.h).
+    int shownTimetable() const { return m_timetable; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +46,9 @@ private:
     // Shows an initial on a period button; the button keeps the initial for the day's string.
     void setPeriod(int weekday, int period, QChar initial);
     QPushButton* planButton(int weekday, int period) const;
+    // The list of start dates, the chosen one kept; the grid then shows it.
+    void showTimetables(int chosen);
+    void showTimetable();
 
     QLabel* lblWiz5Note;
     QGroupBox* fraWiz5Palette;
@@ -51,10 +63,17 @@ private:
     std::array<QLabel*, 7> lblWiz5Week{}; // 月 … 土 and 週間時数
     std::array<QLabel*, 7> lblWiz5Time{}; // periods 0 … 6
     std::array<QLabel*, 15> lblWiz5WeekTime{};
+    QLabel* lblWiz5Periods; // the week's 総授業時数 against the ministry's weekly line
+    QGroupBox* fraWiz5Timetables;
+    QListWidget* lstWiz5Timetables;
+    QDateEdit* dtpWiz5From;
+    QPushButton* cmdWiz5AddTimetable;
+    QPushButton* cmdWiz5RemoveTimetable;
     QPushButton* cmdWiz5Next;
     QPushButton* cmdWiz5Before;
     QPushButton* cmdWiz5Cancel;
 
-    int m_current = -1; // palette index of the current subject; none at first
-    QString m_palette;  // the initials the palette offers, in its order
+    int m_current = -1;  // palette index of the current subject; none at first
+    QString m_palette;   // the initials the palette offers, in its order
+    int m_timetable = 0; // the timetable the grid shows and edits
 };
