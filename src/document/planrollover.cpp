@@ -7,6 +7,7 @@
 #include "core/gradepalette.h"
 #include "core/mirteerror.h"
 #include "core/plandefaults.h"
+#include "core/timetables.h"
 #include "core/units.h"
 #include "totals/standardcomparison.h"
 
@@ -32,7 +33,9 @@ void carryTimetable(const Plan& previous, Plan& plan, QStringList& dropped)
 {
     const Catalogue& oldCatalogue = previous.catalogue();
     const Catalogue& catalogue = catalogueOf(plan.intYear);
-    const RivoDayTime* from = previous.objWeekTimetable ? previous.objWeekTimetable->objFirstDay : nullptr;
+    // The timetable in force at the end of last year, the one the class last had.
+    const RivoDayTime* from =
+        previous.objWeekTimetable ? timetableAt(previous, timetableCount(previous) - 1).objFirstDay : nullptr;
     RivoDayTime* to = plan.objWeekTimetable->ownedDays.get();
     for (; from && to; from = from->objNextDay.get(), to = to->objNextDay.get()) {
         QString subjects = from->strSubject;

@@ -5,6 +5,7 @@
 #include "calendar/schoolday.h"
 #include "planfile/codepagetext.h"
 #include "planfile/planformat.h"
+#include "totals/lessonbook.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -54,16 +55,10 @@ QString dayText(const QDate& date)
     return u"%1月%2日（%3）"_s.arg(date.month()).arg(date.day()).arg(weekdays.at(date.dayOfWeek() - 1));
 }
 
-// The weekly timetable's subjects of the date's weekday, seven periods.
-QString timetableSubjects(const Plan& plan, const QDate& date)
+// The subjects of the timetable in force on the date, seven periods.
+QString timetableDay(const Plan& plan, const QDate& date)
 {
-    QString subjects;
-    const int weekName = Weekday(date) - 1; // Monday = 1
-    if (plan.objWeekTimetable)
-        for (const RivoDayTime* day = plan.objWeekTimetable->objFirstDay; day; day = day->objNextDay.get())
-            if (day->intWeekName == weekName)
-                subjects = day->strSubject.left(kPeriods);
-    return subjects.leftJustified(kPeriods, kEmptyPeriod);
+    return timetableSubjects(plan, date).left(kPeriods).leftJustified(kPeriods, kEmptyPeriod);
 }
 
 class Reader {
@@ -269,8 +264,7 @@ private:
                 continue;
             }
             const std::optional<DayRecord> record = recordOn(*m_plan.objDayChain, row.date);
-            DayRecord next =
-                record ? *record : DayRecord{row.date, timetableSubjects(m_plan, row.date), {}, true};
+            DayRecord next = record ? *record : DayRecord{row.date, timetableDay(m_plan, row.date), {}, true};
             if (row.kind == Kind::Shortened) {
                 QString subjects = next.strSubject.leftJustified(kPeriods, kEmptyPeriod);
                 for (int k = row.lastPeriod + 1; k < kPeriods; ++k)

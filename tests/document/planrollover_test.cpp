@@ -157,3 +157,18 @@ TEST(PlanRollover, TeachersOwnFiguresStayAndGradeSixStaysSix)
     far.intYear = 2031;
     EXPECT_THROW(rollOver(previous, far), MirteError);
 }
+
+// A class whose timetable changed in September goes on next April with the timetable it had last,
+// not the one it started the year with; the new year starts with that one alone.
+TEST(PlanRollover, TheTimetableInForceAtTheYearsEndIsCarried)
+{
+    const std::array<QString, 6> autumn = {QStringLiteral("　算算算算算　"), QStringLiteral("　国国国国国　"),
+                                           QStringLiteral("　理理理理理　"), QStringLiteral("　社社社社社　"),
+                                           QStringLiteral("　音音音音音　"), QString(7, QChar(0x3000))};
+    Plan previous = gradeFour2025();
+    addLaterTimetable(previous, QDate(2025, 9, 1), autumn);
+    const RolloverResult result = rollOver(previous, defaultRollover(previous));
+    EXPECT_EQ(timetableOf(result.plan, 1), autumn[0]);
+    EXPECT_EQ(timetableOf(result.plan, 5), autumn[4]);
+    EXPECT_TRUE(result.plan.laterTimetables.empty());
+}
