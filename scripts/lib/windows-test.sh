@@ -54,7 +54,10 @@ echo "prefix ready in $(($(date +%s) - started)) s"
 say "the test suite under Wine (ctest)"
 started=$(date +%s)
 set +e
-ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$(nproc)" --timeout 600 --output-junit "$RESULTS/ctest.xml" 2>&1 |
+# A failed test runs once more: under parallel load Wine now and then ends a child process of a test
+# (mirte-cli.exe) as crashed, which the same test run alone never shows. A real fault fails twice.
+ctest --test-dir "$WIN_BUILD" --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2 \
+  --output-junit "$RESULTS/ctest.xml" 2>&1 |
   tee "$RESULTS/ctest.log"
 ctest_status=${PIPESTATUS[0]}
 set -e

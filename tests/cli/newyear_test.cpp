@@ -162,6 +162,9 @@ TEST_F(CliNewYear, TheYearForACalendarAppReadByARealParser)
     for (const QByteArray& line : text.split('\n'))
         EXPECT_LE(line.size(), 76) << "75 octets and the CR: " << line.toStdString();
 
+#ifdef _WIN32
+    GTEST_SKIP() << "under Wine the Linux Python starts but cannot open the Windows path of the file";
+#endif
     const QJsonObject calendar = parsedCalendar(ics);
     if (calendar.isEmpty())
         GTEST_SKIP() << "python3-icalendar is not installed";
@@ -184,7 +187,8 @@ TEST_F(CliNewYear, TheYearForACalendarAppReadByARealParser)
                 .insert(start, e[u"summary"_s].toString());
         } else {
             EXPECT_EQ(e[u"tzid"_s].toString(), u"Asia/Tokyo"_s);
-            EXPECT_EQ(e[u"offset"_s].toString(), u"9:00:00"_s) << "Japan's time, as the parser reads the zone";
+            EXPECT_EQ(e[u"offset"_s].toString(), u"9:00:00"_s)
+                << "Japan's time, as the parser reads the zone";
             lessons.insert(start, e);
         }
     }
