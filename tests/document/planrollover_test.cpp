@@ -96,20 +96,7 @@ TEST(PlanRollover, GradeFourOf2025BecomesGradeFiveOf2026)
     EXPECT_EQ(plan.dateYearEndTo, QDate(2027, previous.dateYearEndTo.month(), previous.dateYearEndTo.day()));
     EXPECT_EQ(plan.dateAutumnEquinox, QDate(2026, 9, 23));
     EXPECT_EQ(plan.dateVernalEquinox, QDate(2027, 3, 21));
-    const std::array<QDate, 14> entries = {{{2026, 4, 29},
-                                            {2026, 5, 6},
-                                            {2026, 5, 4},
-                                            {2026, 5, 5},
-                                            {2026, 7, 20},
-                                            {2026, 9, 21},
-                                            {2026, 9, 23},
-                                            {2026, 10, 12},
-                                            {2026, 11, 3},
-                                            {2026, 11, 23},
-                                            {2027, 2, 23},
-                                            {2027, 1, 11},
-                                            {2027, 2, 11},
-                                            {2027, 3, 22}}};
+    const std::array<QDate, 14>& entries = kHolidayEntries2026;
     for (std::size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(plan.dateHoliday[i], entries[i]) << "entry " << i;
     const std::vector<QDate> rest = lawRestDays(plan);

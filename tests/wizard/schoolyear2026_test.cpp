@@ -80,20 +80,7 @@ TEST_P(ReiwaEightWalk, SettingUpReiwaEightWithTheLawsHolidays)
 
     // The fourteen entries as the law moves them: 憲法記念日 on a Sunday rests on 6 May, 天皇誕生日 is
     // 23 February 2027, 春分の日 on Sunday 21 March rests on the 22nd.
-    const std::array<QDate, 14> entries = {{{2026, 4, 29},
-                                            {2026, 5, 6},
-                                            {2026, 5, 4},
-                                            {2026, 5, 5},
-                                            {2026, 7, 20},
-                                            {2026, 9, 21},
-                                            {2026, 9, 23},
-                                            {2026, 10, 12},
-                                            {2026, 11, 3},
-                                            {2026, 11, 23},
-                                            {2027, 2, 23},
-                                            {2027, 1, 11},
-                                            {2027, 2, 11},
-                                            {2027, 3, 22}}};
+    const std::array<QDate, 14>& entries = kHolidayEntries2026;
     for (std::size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(plan().dateHoliday[i], entries[i]) << "entry " << i;
     EXPECT_EQ(plan().intHolidayCount, 14);
