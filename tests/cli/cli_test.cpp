@@ -441,7 +441,7 @@ TEST_F(Cli, CheckSummarisesAPlan)
     EXPECT_TRUE(r.out.contains(u"学年: 3年"_s));
     EXPECT_TRUE(r.out.contains(u"学級: 1組"_s));
     EXPECT_TRUE(r.out.contains(u"担任: 山田 花子"_s));
-    EXPECT_TRUE(r.out.contains(u"記録された日: 5日（うち登録済み 4日、取消 1日）"_s)) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(u"記録された日: 5日（うち登録済み 4日、計画 1日）"_s)) << r.out.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
 }
 
@@ -549,7 +549,7 @@ TEST_F(Cli, ExampleGeneratorWritesTheCommittedExamples)
         ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
         EXPECT_TRUE(check.out.contains(e.year) && check.out.contains(e.grade) && check.out.contains(e.cls))
             << check.out.toStdString();
-        EXPECT_TRUE(check.out.contains(u"取消 1日"_s));
+        EXPECT_TRUE(check.out.contains(u"計画 1日"_s));
     }
     // Today's example uses 外国語, so its file carries the extension.
     EXPECT_TRUE(
@@ -563,7 +563,7 @@ TEST_F(Cli, ExampleGeneratorWritesTheCommittedExamples)
     ASSERT_TRUE(days.hasMatch());
     const QString check = cli({u"check"_s, full}).out;
     EXPECT_TRUE(check.contains(u"記録された日: %1日"_s.arg(days.captured(1)))) << check.toStdString();
-    EXPECT_TRUE(check.contains(u"取消 1日"_s)) << check.toStdString();
+    EXPECT_TRUE(check.contains(u"計画 1日"_s)) << check.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
