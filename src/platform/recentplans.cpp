@@ -1,5 +1,7 @@
 #include "platform/recentplans.h"
 
+#include "platform/dialogs.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -60,6 +62,18 @@ void RecentPlans::store(const QStringList& paths)
         else
             s.remove(recentKey(n));
     }
+}
+
+bool RecentPlans::dropIfMissing(Dialogs& dialogs, QWidget* parent, const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    dialogs.message(parent,
+                    QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から外します。")
+                        .arg(QDir::toNativeSeparators(path)),
+                    Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    remove(path);
+    return true;
 }
 
 QString RecentPlans::lastFolder()

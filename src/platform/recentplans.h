@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class Dialogs;
+class QWidget;
+
 inline constexpr int kRecentPlansAtMost = 5;
 
 class RecentPlans {
@@ -16,6 +19,10 @@ public:
     static void add(const QString& path);
     // A plan that could not be opened any more leaves the list.
     static void remove(const QString& path);
+
+    // A recent plan picked whose file is gone: the teacher is told and it leaves the list. False, and
+    // nothing said, while the file is there.
+    static bool dropIfMissing(Dialogs& dialogs, QWidget* parent, const QString& path);
 
     // The folder last chosen in a file dialog; the Documents folder until there is one.
     static QString lastFolder();
