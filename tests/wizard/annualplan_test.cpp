@@ -440,7 +440,7 @@ TEST_F(AnnualPlanTest, TheTermPlansFillFromTheProjectionOrFromTheBaseHoursSplitB
         setTimetable(p, {QStringLiteral("　国算理社体　"), QStringLiteral("　国国算音図　"),
                          QStringLiteral("　道算国理総　"), QStringLiteral("　国社算体ク　"),
                          QStringLiteral("　国算社総家　"), QStringLiteral("　　　　　　　")});
-        p.objYearBase->kokugo = 735; // 245 hours
+        p.objYearBase->kokugo = 735;  // 245 hours
         p.objYearBase->sannsuu = 525; // 175 hours
     });
     open();
