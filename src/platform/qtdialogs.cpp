@@ -1,11 +1,14 @@
 #include "platform/qtdialogs.h"
 
+#include "platform/recentplans.h"
+
 #include "platform/filefilter.h"
 #include "platform/pagesetupdialog.h"
 #include "platform/printdialog.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -58,31 +61,50 @@ Dialogs::Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons
                                                                                                  : Answer::No;
 }
 
+namespace {
+// Every file dialog starts in the folder the teacher last used, and a chosen file's folder is the
+// next one's start.
+QString chosen(const QString& path)
+{
+    if (!path.isEmpty())
+        RecentPlans::setLastFolder(QFileInfo(path).absolutePath());
+    return path;
+}
+} // namespace
+
 QString QtDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), toQtFileFilter(filter));
+    return chosen(
+        QFileDialog::getOpenFileName(parent, title, RecentPlans::lastFolder(), toQtFileFilter(filter)));
 }
 
 QString QtDialogs::saveFileName(QWidget* parent, const QString& title, const QString& filter)
 {
     // The name is returned as typed: the caller decides about extensions.
-    QFileDialog dialog(parent, title, QString(), toQtFileFilter(filter));
+    QFileDialog dialog(parent, title, RecentPlans::lastFolder(), toQtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    return chosen(dialog.selectedFiles().constFirst());
 }
 
 QStringList QtDialogs::openFileNames(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(parent, title, QString(), toQtFileFilter(filter));
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(parent, title, RecentPlans::lastFolder(), toQtFileFilter(filter));
+    if (!paths.isEmpty())
+        chosen(paths.constFirst());
+    return paths;
 }
 
 QString QtDialogs::folderName(QWidget* parent, const QString& title)
 {
-    return QFileDialog::getExistingDirectory(parent, title);
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, RecentPlans::lastFolder());
+    if (!folder.isEmpty())
+        RecentPlans::setLastFolder(folder);
+    return folder;
 }
 
 bool QtDialogs::printDialog(QWidget* parent, QPrinter& printer)

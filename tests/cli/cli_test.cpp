@@ -4,6 +4,7 @@
 #include "planbuilder.h"
 
 #include "core/plandefaults.h"
+#include "planfile/planfile.h"
 #include "planfile/planwriter.h"
 #include "totals/yeartotals.h"
 
@@ -922,4 +923,34 @@ TEST_F(Cli, WeekPlanImportReadsWhatWeekPlanWritesAndRefusesABadFileWhole)
     EXPECT_TRUE(refused.err.contains(u"3行目: 2001-10-08 は休みの日です。"_s)) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(out2));
     EXPECT_EQ(cli({u"weekplan-import"_s, target, bad}).exitCode, 2);
+}
+
+// register: every open school day from the first unregistered one to --through, each as the week
+// view shows it, written to OUT; the input file is left as it was.
+TEST_F(Cli, RegisterTakesTheOpenSchoolDaysUpToTheGivenDate)
+{
+    Plan plan = timetablePlan(2001);
+    registerTimetable(plan, QDate(2001, 4, 1), QDate(2001, 10, 7));
+    addDay(plan, QDate(2001, 10, 10), u"　算算算算算　"_s, u"参観日"_s, true).strContent[1] = u"九九"_s;
+    const QString in = save(plan, u"in.rv"_s);
+    const QString out = m_dir.filePath(u"out.rv"_s);
+
+    const CliRun r = cli({u"register"_s, in, u"--through"_s, u"2001-10-16"_s, u"--output"_s, out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // By hand: 9 to 12 October (the 8th is 体育の日), the 13th a second Saturday, 15 and 16 October.
+    EXPECT_TRUE(r.out.contains(u"2001-10-09から2001-10-16までの6日"_s)) << r.out.toStdString();
+    const Plan registered = LoadPlanFile(out);
+    const RivoDayTime* tuesday = recordOf(registered, QDate(2001, 10, 9));
+    ASSERT_TRUE(tuesday && tuesday->isRegistered());
+    EXPECT_EQ(tuesday->strSubject, kTimetable[1]);
+    const RivoDayTime* planned = recordOf(registered, QDate(2001, 10, 10));
+    ASSERT_TRUE(planned && planned->isRegistered());
+    EXPECT_EQ(planned->strSubject, u"　算算算算算　"_s);
+    EXPECT_EQ(planned->strContent[1], u"九九"_s);
+    EXPECT_FALSE(recordOf(registered, QDate(2001, 10, 17)));
+    EXPECT_FALSE(recordOf(LoadPlanFile(in), QDate(2001, 10, 9))) << "the input is not written";
+
+    EXPECT_EQ(cli({u"register"_s, in, u"--output"_s, out}).exitCode, 2);
+    EXPECT_EQ(cli({u"register"_s, in, u"--through"_s, u"2001-10-16"_s}).exitCode, 2);
+    EXPECT_EQ(cli({u"register"_s, in, u"--through"_s, u"2003-01-01"_s, u"--output"_s, out}).exitCode, 2);
 }

@@ -3,10 +3,15 @@
 
 #include "planbuilder.h"
 #include "platform/printerpainting.h"
+#include "platform/recentplans.h"
 #include "testservices.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -209,4 +214,41 @@ TEST_F(PrintWindow, ClosingHidesAndKeepsTheChoiceForNextTime)
     open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(option(7)->isChecked());
+}
+
+TEST(PrintFileName, NamesTheYearTheClassAndTheSheet)
+{
+    Plan plan = PlanBuilder(2026, 4).classOf(QStringLiteral("2"), QStringLiteral("山田 花子")).build();
+    EXPECT_EQ(proposedPdfName(plan, 0, {}), QStringLiteral("令和8年度 4年2組 年間時間割.pdf"));
+    EXPECT_EQ(proposedPdfName(plan, 4, {}), QStringLiteral("令和8年度 4年2組 2学期 時数集計表.pdf"));
+    EXPECT_EQ(proposedPdfName(plan, 8, QDate(2026, 10, 12)),
+              QStringLiteral("令和8年度 4年2組 週案 10月12日の週.pdf"));
+    // A class already named with 組, and characters no file name may hold.
+    plan.strClass = QStringLiteral("さくら組");
+    EXPECT_EQ(proposedPdfName(plan, 7, {}), QStringLiteral("令和8年度 4年さくら組 週間時間割計画表.pdf"));
+    plan.strClass = QStringLiteral("1/2");
+    EXPECT_EQ(proposedPdfName(plan, 0, {}), QStringLiteral("令和8年度 4年1_2組 年間時間割.pdf"));
+}
+
+TEST_F(PrintWindow, APdfIsOfferedUnderItsNameInTheLastFolderWhichIsCreated)
+{
+    state = PlanBuilder(2026, 4).classOf(QStringLiteral("2"), QStringLiteral("山田 花子")).build();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("まだない/フォルダ"));
+    RecentPlans::setLastFolder(dir.path());
+    t.printer->setOutputFormat(QPrinter::PdfFormat);
+    open();
+    QString offered;
+    // The teacher keeps the offered name but picks a folder that does not exist yet.
+    t.dialogs.answerPrint(true, [&](QPrinter& printer) {
+        offered = printer.outputFileName();
+        printer.setOutputFileName(missing + QStringLiteral("/年間.pdf"));
+    });
+    print();
+    EXPECT_EQ(offered, QDir(dir.path()).filePath(QStringLiteral("令和8年度 4年2組 年間時間割.pdf")));
+    EXPECT_TRUE(QFileInfo(missing).isDir()) << "the folder was made rather than the printing refused";
+    EXPECT_EQ(t.recording.documentsEnded(), 1);
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+    EXPECT_EQ(RecentPlans::lastFolder(), QDir::cleanPath(missing));
 }

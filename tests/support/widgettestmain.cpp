@@ -2,7 +2,9 @@
 #include "platform/japanese.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,6 +12,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
+    // Each test binary keeps the per-user settings (placement, recent plans, last folder) in a folder
+    // of its own: ctest runs binaries side by side, and one's saved plans must not show in another's
+    // recent list.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     installFontSubstitutions(); // the fonts as the program has them from its start
     ::testing::InitGoogleTest(&argc, argv);

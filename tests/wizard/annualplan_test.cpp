@@ -430,3 +430,45 @@ TEST_F(AnnualPlanTest, TypingAfterAClickIntoTheFocusedBoxReplacesItsText)
     QTest::keyClicks(base(1), QStringLiteral("70"));
     EXPECT_EQ(base(1)->text(), QStringLiteral("70"));
 }
+
+TEST_F(AnnualPlanTest, TheTermPlansFillFromTheProjectionOrFromTheBaseHoursSplitByTheTerms)
+{
+    setUpYear(2004, 0);
+    editPlan([&](Plan& p) {
+        p.strTimeCredit = {QStringLiteral("0333330"), QStringLiteral("0333330"), QStringLiteral("0333330"),
+                           QStringLiteral("0333330"), QStringLiteral("0333330"), QStringLiteral("0000000")};
+        setTimetable(p, {QStringLiteral("　国算理社体　"), QStringLiteral("　国国算音図　"),
+                         QStringLiteral("　道算国理総　"), QStringLiteral("　国社算体ク　"),
+                         QStringLiteral("　国算社総家　"), QStringLiteral("　　　　　　　")});
+        p.objYearBase->kokugo = 735;  // 245 hours
+        p.objYearBase->sannsuu = 525; // 175 hours
+    });
+    open();
+    auto* grid = control<Grid>(Step::AnnualPlan, QStringLiteral("gridWiz4YearPlan"));
+
+    // Empty term plans fill without a question, each box as the projection beside it shows.
+    click(button(Step::AnnualPlan, QStringLiteral("cmdWiz4FromTimetable")));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    for (int r = 0; r < 17; ++r)
+        for (int t = 0; t < 3; ++t)
+            EXPECT_EQ(plan(3 * r + t)->text(), grid->textMatrix(r + 1, t + 1))
+                << "row " << r << " term " << t;
+    EXPECT_GT(term(0).kokugo, 0);
+    EXPECT_EQ(UnitsToText(term(1).kokugo), grid->textMatrix(1, 2)) << "stored as shown";
+
+    // Now they hold values: いいえ keeps them.
+    const Units kokugo = term(0).kokugo;
+    dialogs.answerMessage(Dialogs::Answer::No);
+    click(button(Step::AnnualPlan, QStringLiteral("cmdWiz4SplitBase")));
+    EXPECT_EQ(term(0).kokugo, kokugo);
+
+    // はい: each subject's base hours over the terms, every unit placed, whole units only.
+    dialogs.answerMessage(Dialogs::Answer::Yes);
+    click(button(Step::AnnualPlan, QStringLiteral("cmdWiz4SplitBase")));
+    EXPECT_EQ(term(0).kokugo + term(1).kokugo + term(2).kokugo, 735);
+    EXPECT_EQ(term(0).sannsuu + term(1).sannsuu + term(2).sannsuu, 525);
+    EXPECT_EQ(term(0).rika + term(1).rika + term(2).rika, 0);
+    EXPECT_EQ(document.plan().objYearPlan->kokugo, 735) << "the year is the sum of its terms";
+    EXPECT_EQ(plan(0)->text(), UnitsToText(term(0).kokugo));
+    EXPECT_EQ(dialogs.calls().size(), 2);
+}

@@ -5,10 +5,13 @@
 #include "core/mirteerror.h"
 #include "core/plandefaults.h"
 #include "planfile/planfile.h"
+#include "platform/recentplans.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -277,4 +280,41 @@ TEST_F(WizardTest, StartPageReportsABadFileWithItsLineAndKeepsThePlan)
     EXPECT_TRUE(wizard->page(Step::Start)->isVisible());
     EXPECT_EQ(plan().intYear, 2003);
     EXPECT_EQ(document.fileName(), QStringLiteral("/old/plan.rv"));
+}
+
+TEST_F(WizardTest, StartPageListsTheRecentPlansAndOpensOneWithoutTheDialog)
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ミルテ"),
+              QStringLiteral("ミルテ"))
+        .remove(QStringLiteral("Settings"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("4年2組.rv"));
+    {
+        Plan saved = plainPlan(2026, 4);
+        ASSERT_EQ(SavePlanFile(saved, path), SaveResult::Saved);
+    }
+    RecentPlans::add(dir.filePath(QStringLiteral("消えた計画.rv")));
+    RecentPlans::add(path);
+    wizard->show(Step::Start);
+    auto* list = control<QListWidget>(Step::Start, QStringLiteral("lstWiz0Recent"));
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("4年2組.rv")))
+        << list->item(0)->text().toStdString();
+
+    // Picking the gone one says so and takes it off the list; the page stays.
+    list->setCurrentRow(1);
+    EXPECT_TRUE(control<QRadioButton>(Step::Start, QStringLiteral("optWiz0NewOrOld_1"))->isChecked());
+    dialogs.answerMessage(Dialogs::Answer::Ok);
+    click(button(Step::Start, QStringLiteral("cmdWiz0Next")));
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_TRUE(wizard->page(Step::Start)->isVisible());
+
+    // The other opens at once, no file dialog, and the wizard is left.
+    list->setCurrentRow(0);
+    click(button(Step::Start, QStringLiteral("cmdWiz0Next")));
+    EXPECT_EQ(document.fileName(), path);
+    EXPECT_EQ(plan().intYear, 2026);
+    EXPECT_FALSE(wizard->page(Step::Start)->isVisible());
+    EXPECT_EQ(dialogs.calls().size(), 1);
 }

@@ -3,6 +3,7 @@
 #include "wizardfixture.h"
 
 #include "calendar/dates.h"
+#include "calendar/daysoff.h"
 #include "calendar/schoolday.h"
 #include "calendar/schooldaycount.h"
 #include "comboboxcheck.h"
@@ -465,4 +466,29 @@ TEST_F(HolidayCalendarTest, LoadingRecountsFromTheRules)
     click(button(Step::HolidayCalendar, QStringLiteral("cmdWiz3Cancel")));
     wizard->show(Step::HolidayCalendar);
     EXPECT_EQ(schoolDays(0), term1 - 1);
+}
+
+TEST_F(HolidayCalendarTest, AnAddedDayOffSaysWhatItIsAndADayGivenBackNoLonger)
+{
+    const QDate founding(2001, 10, 17), added(2001, 10, 18);
+    editPlan([&](Plan& p) {
+        addDayOff(p, founding);
+        p.dayOffNames.insert(founding, QStringLiteral("開校記念日"));
+    });
+    wizard->show(Step::HolidayCalendar);
+    EXPECT_EQ(calendar(1)->dayTip(founding), QStringLiteral("休業日：開校記念日"));
+    // The name follows the date for a screen reader, as a national holiday's does.
+    calendar(1)->setFocus();
+    calendar(1)->setDisplayedDate(founding);
+    for (int presses = 0; presses < 40 && calendar(1)->focusDate() != founding; ++presses)
+        QTest::keyClick(calendar(1), calendar(1)->focusDate() < founding ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(calendar(1)->focusDate(), founding);
+    EXPECT_TRUE(calendar(1)->accessibleDescription().contains(QStringLiteral("開校記念日")))
+        << calendar(1)->accessibleDescription().toStdString();
+
+    // A day clicked off has no name yet, and is told as added; clicked back it says nothing.
+    clickDay(1, added);
+    EXPECT_EQ(calendar(1)->dayTip(added), QStringLiteral("休業日（追加した休み）"));
+    clickDay(1, added);
+    EXPECT_TRUE(calendar(1)->dayTip(added).isEmpty());
 }

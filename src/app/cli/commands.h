@@ -13,6 +13,7 @@ int runHolidays(const QStringList& arguments, CliContext& context);
 int runRestDays(const QStringList& arguments, CliContext& context);
 int runWeekPlan(const QStringList& arguments, CliContext& context);
 int runWeekPlanImport(const QStringList& arguments, CliContext& context);
+int runRegister(const QStringList& arguments, CliContext& context);
 int runResave(const QStringList& arguments, CliContext& context);
 int runRollover(const QStringList& arguments, CliContext& context);
 int runCalendarImport(const QStringList& arguments, CliContext& context);

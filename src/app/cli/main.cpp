@@ -60,6 +60,10 @@ const Command kCommands[] = {
      u"表計算ソフトで作った週案（日付,時限,教科,内容 の CSV）を読み込み、計画した日として OUT に保存します"
      u"（誤りが一つでもあれば何も保存しません）",
      runWeekPlanImport},
+    {"register", "FILE --through YYYY-MM-DD --output OUT.rv",
+     u"最初の登録していない授業日から指定の日（今日より後は今日）までの授業日を、時間割（計画した日は計画）"
+     u"どおりに登録して OUT に保存します",
+     runRegister},
     {"summary", "FILE... [--date YYYY-MM-DD] [--json | --csv [--encoding cp932] | --output OUT.pdf]",
      u"学校全体の集計: 学級ごとの年間の計画・その日までの実績・増減（年度ごと、学年・組の順）", runSummary},
 };

@@ -1,8 +1,10 @@
 #include "ui/reports/frmprint.h"
 
+#include "calendar/dates.h"
 #include "core/mirteerror.h"
 #include "core/plan.h"
 #include "platform/lazyprinter.h"
+#include "platform/recentplans.h"
 #include "reports/lessonbooksheet.h"
 #include "reports/termtallysheet.h"
 #include "reports/termtimetablesheet.h"
@@ -13,10 +15,13 @@
 #include "ui/common/windowactivation.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,7 +30,31 @@ const char16_t* const kCaptions[] = {
     u"２学期の時間割表",   u"２学期の時数集計表", u"３学期の時間割表",
     u"３学期の時数集計表", u"週間時間割計画表",   u"週案（表示している週）",
 };
+// What each sheet is called in its file's name.
+const char16_t* const kFileNames[] = {
+    u"年間時間割",     u"1学期 時間割表",   u"1学期 時数集計表", u"2学期 時間割表", u"2学期 時数集計表",
+    u"3学期 時間割表", u"3学期 時数集計表", u"週間時間割計画表", u"週案",
+};
 } // namespace
+
+QString proposedPdfName(const Plan& plan, int sheet, const QDate& shownDate)
+{
+    QStringList parts;
+    if (plan.intYear != 0)
+        parts << schoolYearName(plan.intYear);
+    QString klass = plan.intGrade > 0 ? QStringLiteral("%1年").arg(plan.intGrade) : QString();
+    const QString strClass = plan.strClass.trimmed();
+    if (!strClass.isEmpty())
+        klass += strClass.endsWith(u'組') ? strClass : strClass + u'組';
+    if (!klass.isEmpty())
+        parts << klass;
+    parts << QString::fromUtf16(kFileNames[sheet >= 0 && sheet < int(std::size(kFileNames)) ? sheet : 0]);
+    if (sheet == 8 && shownDate.isValid())
+        parts << QStringLiteral("%1月%2日の週").arg(shownDate.month()).arg(shownDate.day());
+    // A class named with a character no file name may hold still gives a name that can be saved.
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    return parts.join(u' ').replace(unsafe, QStringLiteral("_")) + QStringLiteral(".pdf");
+}
 
 frmPrint::frmPrint(const Plan& plan, Services& services, std::function<QDate()> shownDate, QWidget* parent)
     : QWidget(parent, Qt::Window), m_plan(plan), m_services(services), m_shownDate(std::move(shownDate))
@@ -109,8 +138,24 @@ void frmPrint::cmdPrintClose_Click()
 
 template <typename Sheet> void frmPrint::printWith(Sheet&& sheet)
 {
-    if (!m_services.dialogs.printDialog(this, *m_services.printer))
+    // A PDF is offered under the class's and the sheet's name in the folder last used, and a printer
+    // that prints to a file takes the same name.
+    QPrinter& target = *m_services.printer;
+    const QString name =
+        proposedPdfName(m_plan, m_options->checkedId(), m_shownDate ? m_shownDate() : QDate());
+    target.setDocName(QFileInfo(name).completeBaseName());
+    if (target.outputFormat() == QPrinter::PdfFormat)
+        target.setOutputFileName(QDir(RecentPlans::lastFolder()).filePath(name));
+    if (!m_services.dialogs.printDialog(this, target))
         return;
+    if (target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty()) {
+        // The folder chosen (the Documents folder itself on a new account) may not exist yet.
+        const QString folder = QFileInfo(target.outputFileName()).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw MirteError(QStringLiteral("フォルダ %1 を作れませんでした。別のフォルダを選んでください。")
+                                 .arg(QDir::toNativeSeparators(folder)));
+        RecentPlans::setLastFolder(folder);
+    }
     const std::unique_ptr<Printer> printer = m_services.openPrinter(*m_services.printer);
     sheet(*printer);
     // A printer that refused the document must not pass for a printed sheet.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -13,6 +14,10 @@ struct Services;
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
+
+// The PDF file a sheet is offered as, named for the class and the sheet: "令和8年度 4年2組 年間時間割.pdf"
+// for sheet 0, the year's; `shownDate` names the week of the plan book (sheet 8).
+QString proposedPdfName(const Plan& plan, int sheet, const QDate& shownDate);
 
 class frmPrint : public QWidget {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <array>
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -24,9 +25,16 @@ protected:
 
 private:
     void openPlanFile();
+    // Reads a plan file in place of the open plan and leaves the page; a bad or missing file is
+    // reported and the page stays.
+    void openPath(const QString& path);
+    // The recent plans, newest first; hidden while there are none.
+    void showRecent();
 
     QLabel* lblWiz0Comment;
     std::array<QRadioButton*, 2> optWiz0NewOrOld{};
+    QLabel* lblWiz0Recent;
+    QListWidget* lstWiz0Recent; // each item's data is the plan's path
     QPushButton* cmdWiz0Next;
     QPushButton* Command1;
 };

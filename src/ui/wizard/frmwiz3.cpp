@@ -1,5 +1,6 @@
 #include "ui/wizard/frmwiz3.h"
 
+#include "calendar/daysoff.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "calendar/schooldaycount.h"
@@ -87,6 +88,7 @@ void frmWiz3::Form_Activate()
         std::array<int, 4> counts{}; // terms 1–3, year
         const Plan& p = plan();
         const QHash<QDate, QString> restDays = planRestDayNames(p);
+        const QHash<QDate, QString> daysOff = pickedDayOffTips(p);
         const SchoolDays schoolDays(p);
         for (int k = 0; k < 3; ++k) {
             MonthCalendar* calendar = mvWiz3Calendar[static_cast<std::size_t>(k)];
@@ -99,6 +101,7 @@ void frmWiz3::Form_Activate()
             calendar->showRange(first, last);
             calendar->setMinimumSize(calendar->sizeHint());
             calendar->setDayNotes(restDays);
+            calendar->setDayTips(daysOff);
             for (QDate d = first; d <= last; d = d.addDays(1)) {
                 const bool school = schoolDays.contains(d);
                 calendar->setDayBold(d, school);
@@ -147,6 +150,10 @@ void frmWiz3::mvWiz3Calendar_DateClick(int index, const QDate& date)
             ++m_schoolDays[3];
             calendar->setDayBold(date, true);
         }
+        // An added day off says what it is at once, a day given back no longer.
+        const QHash<QDate, QString> daysOff = pickedDayOffTips(plan());
+        for (MonthCalendar* c : mvWiz3Calendar)
+            c->setDayTips(daysOff);
         writeLabels();
         cmdWiz3Next->setFocus();
     });

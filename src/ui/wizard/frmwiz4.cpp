@@ -1,10 +1,12 @@
 #include "ui/wizard/frmwiz4.h"
 
+#include "calendar/schooldaycount.h"
 #include "document/plandocument.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
 #include "totals/projection.h"
 #include "totals/standardcomparison.h"
+#include "totals/termsplit.h"
 #include "totals/yeartotals.h"
 #include "ui/common/differencecolor.h"
 #include "ui/common/services.h"
@@ -91,6 +93,10 @@ frmWiz4::frmWiz4(PlanDocument& document, Services& services, Wizard& wizard, QWi
     lblWiz4Surplus = makeLabel(fraWiz4YearPlan, QStringLiteral("lblWiz4Surplus"), QString());
     cmdWiz4Standard =
         makeButton(fraWiz4YearPlan, QStringLiteral("cmdWiz4Standard"), QStringLiteral("標準時数を入れる"));
+    cmdWiz4FromTimetable = makeButton(fraWiz4YearPlan, QStringLiteral("cmdWiz4FromTimetable"),
+                                      QStringLiteral("時間割から計画を入れる"));
+    cmdWiz4SplitBase = makeButton(fraWiz4YearPlan, QStringLiteral("cmdWiz4SplitBase"),
+                                  QStringLiteral("標準時数を学期に分ける"));
     m_rows.assign(kPlanRowFields.begin(), kPlanRowFields.end());
     prepareGrids();
 
@@ -171,6 +177,11 @@ frmWiz4::frmWiz4(PlanDocument& document, Services& services, Wizard& wizard, QWi
     frame->addWidget(lblWiz4Comment[1]);
     frame->addSpacing(4);
     frame->addLayout(tables);
+    auto* fillRow = new QHBoxLayout;
+    fillRow->addWidget(cmdWiz4FromTimetable);
+    fillRow->addWidget(cmdWiz4SplitBase);
+    fillRow->addStretch(1);
+    frame->addLayout(fillRow);
     auto* standardRow = new QHBoxLayout;
     standardRow->addWidget(cmdWiz4Standard);
     standardRow->addSpacing(12);
@@ -191,6 +202,8 @@ frmWiz4::frmWiz4(PlanDocument& document, Services& services, Wizard& wizard, QWi
     connectFootButtons(nullptr, cmdWiz4Before, cmdWiz4Cancel);
     connect(cmdWiz4End, &QPushButton::clicked, this, &frmWiz4::cmdCancel_Click);
     connect(cmdWiz4Standard, &QPushButton::clicked, this, &frmWiz4::cmdWiz4Standard_Click);
+    connect(cmdWiz4FromTimetable, &QPushButton::clicked, this, &frmWiz4::cmdWiz4FromTimetable_Click);
+    connect(cmdWiz4SplitBase, &QPushButton::clicked, this, &frmWiz4::cmdWiz4SplitBase_Click);
     applyCatalogue();
     // Tab goes through the page as it reads: the projection, the base column, the plans row by
     // row, the year's plan, then the buttons.
@@ -203,6 +216,8 @@ frmWiz4::frmWiz4(PlanDocument& document, Services& services, Wizard& wizard, QWi
         chain(box);
     for (QLineEdit* box : txtWiz4YearPlan)
         chain(box);
+    chain(cmdWiz4FromTimetable);
+    chain(cmdWiz4SplitBase);
     for (QWidget* w : {static_cast<QWidget*>(gridWiz4YearSum), static_cast<QWidget*>(gridWiz4StandardCheck),
                        static_cast<QWidget*>(cmdWiz4Standard), static_cast<QWidget*>(cmdWiz4Before),
                        static_cast<QWidget*>(cmdWiz4End), static_cast<QWidget*>(cmdWiz4Cancel)})
@@ -496,4 +511,54 @@ std::array<UnitCounts, 3> frmWiz4::storedTerms() const
         if (terms[t])
             stored[t] = *terms[t];
     return stored;
+}
+
+bool frmWiz4::mayFillTerms()
+{
+    const auto terms = storedTerms();
+    bool holdsValues = false;
+    for (const UnitCounts& term : terms)
+        for (Field f : m_rows)
+            holdsValues = holdsValues || term[f] != 0;
+    if (!holdsValues)
+        return true;
+    return m_services.dialogs.message(
+               this, QStringLiteral("1学期から3学期の計画に入っている時数を置き換えます。よろしいですか？"),
+               Dialogs::Buttons::YesNoDefaultNo, Dialogs::Icon::Question) == Dialogs::Answer::Yes;
+}
+
+void frmWiz4::fillTerms(const std::vector<std::array<Units, 3>>& rows)
+{
+    for (std::size_t r = 0; r < m_rows.size() && r < rows.size(); ++r)
+        for (std::size_t t = 0; t < 3; ++t)
+            txtWiz4YearPlan[3 * r + t]->setText(UnitsToText(rows[r][t]));
+    subSaveYearPlan();
+}
+
+void frmWiz4::cmdWiz4FromTimetable_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        subSaveYearPlan(); // what was typed last counts first
+        if (!mayFillTerms())
+            return;
+        const ProjectionTable table = projectPlan(plan());
+        std::vector<std::array<Units, 3>> rows;
+        for (const auto& row : table)
+            rows.push_back({row[0], row[1], row[2]});
+        fillTerms(rows);
+    });
+}
+
+void frmWiz4::cmdWiz4SplitBase_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        subSaveYearPlan();
+        if (!mayFillTerms())
+            return;
+        const SchoolDayCounts days = countSchoolDays(plan());
+        std::vector<std::array<Units, 3>> rows;
+        for (Field f : m_rows)
+            rows.push_back(splitOverTerms((*plan().objYearBase)[f], {days.term1, days.term2, days.term3}));
+        fillTerms(rows);
+    });
 }

@@ -28,6 +28,10 @@ public:
 public Q_SLOTS:
     void Form_Activate() override;
     void cmdWiz4Standard_Click();
+    // 時間割から計画を入れる: the three terms' plans from the projection beside them.
+    void cmdWiz4FromTimetable_Click();
+    // 標準時数を学期に分ける: each subject's base hours over the terms by their school days.
+    void cmdWiz4SplitBase_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +49,11 @@ private:
 
     // The plan of each term as the plan holds it.
     std::array<UnitCounts, 3> storedTerms() const;
+    // The term plans about to be filled: true when they are empty, or the teacher agreed to replace
+    // what they hold.
+    bool mayFillTerms();
+    // Shows new term plans in the boxes and stores them as typed ones are.
+    void fillTerms(const std::vector<std::array<Units, 3>>& rows);
 
     QGroupBox* fraWiz4YearPlan;
     std::array<QLabel*, 2> lblWiz4Comment{};
@@ -60,6 +69,8 @@ private:
     Grid* gridWiz4StandardCheck; // the plan and the results against the standard
     QLabel* lblWiz4Surplus;      // 余剰時数
     QPushButton* cmdWiz4Standard;
+    QPushButton* cmdWiz4FromTimetable;
+    QPushButton* cmdWiz4SplitBase;
     QPushButton* cmdWiz4Before;
     QPushButton* cmdWiz4End;
     QPushButton* cmdWiz4Cancel;

@@ -121,6 +121,10 @@ frmWiz5::frmWiz5(PlanDocument& document, Services& services, Wizard& wizard, QWi
         lblWiz5WeekTime[static_cast<std::size_t>(i)] = label;
         hours->addWidget(label);
     }
+    // The week's periods together, beside the subjects' hours: a timetable short of or over its
+    // usual count shows at a glance.
+    lblWiz5WeekTotal = makeLabel(fraWiz5WeekPlan, QStringLiteral("lblWiz5WeekTotal"), QString());
+    hours->addWidget(lblWiz5WeekTotal);
     hours->addStretch(1);
     lblWiz5Periods = makeLabel(fraWiz5WeekPlan, QStringLiteral("lblWiz5Periods"), QString(), true);
     lblWiz5Periods->setToolTip(QStringLiteral("出典：") + QString::fromUtf16(ministryLines().source));
@@ -242,6 +246,11 @@ void frmWiz5::showWeekTimes()
         label->setText(weekTimeLabel(catalogue.subjectName(initial), units));
         label->setAccessibleName(label->text());
     }
+    int heldPeriods = 0;
+    for (QChar c : held)
+        heldPeriods += c != QChar(kEmptyPeriod) && !c.isSpace() ? 1 : 0;
+    lblWiz5WeekTotal->setText(QStringLiteral("週の合計 %1コマ").arg(heldPeriods));
+    lblWiz5WeekTotal->setAccessibleName(lblWiz5WeekTotal->text());
     // From the years the ministry's lines apply to: the week against its 28 lessons, as information.
     const bool linesApply = greatlyAboveLineHours(plan().intYear, 4).has_value();
     lblWiz5Periods->setVisible(linesApply);

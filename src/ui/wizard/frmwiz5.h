@@ -63,7 +63,8 @@ private:
     std::array<QLabel*, 7> lblWiz5Week{}; // 月 … 土 and 週間時数
     std::array<QLabel*, 7> lblWiz5Time{}; // periods 0 … 6
     std::array<QLabel*, 15> lblWiz5WeekTime{};
-    QLabel* lblWiz5Periods; // the week's 総授業時数 against the ministry's weekly line
+    QLabel* lblWiz5WeekTotal; // the week's periods that hold a subject
+    QLabel* lblWiz5Periods;   // the week's 総授業時数 against the ministry's weekly line
     QGroupBox* fraWiz5Timetables;
     QListWidget* lstWiz5Timetables;
     QDateEdit* dtpWiz5From;
