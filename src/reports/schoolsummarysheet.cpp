@@ -210,7 +210,7 @@ void SummarySheet::drawPage(const SchoolYearTable& table, std::size_t firstRow, 
                         ? u"%1 までの実績"_s.arg(m_summary.until.toString(u"yyyy年M月d日"_s))
                         : u"登録したすべての日の実績"_s;
     if (forecast)
-        until = u"%1 までの実績からの見込み"_s.arg(m_summary.forecastOn.toString(u"yyyy年M月d日"_s));
+        until = forecastBasis(table.schoolYear, m_summary.forecastOn);
     QString info = u"%1　%2　%3学級"_s.arg(schoolYearName(table.schoolYear), until).arg(table.rows.size());
     if (pages > 1)
         info += u"　（%1／%2）"_s.arg(page).arg(pages);

@@ -86,6 +86,14 @@ QString lineText(const Forecast& f)
     return (f.lineReached ? u"%1時間に達する"_s : u"%1時間に達しない"_s).arg(*f.lineHours);
 }
 
+QString forecastBasis(int schoolYear, const QDate& picked)
+{
+    const QDate on = forecastDateIn(schoolYear, picked);
+    if (on.month() == 3 && on.day() == 31 && on.year() == schoolYear)
+        return u"年度が始まる前の、予定の日と時間割からの見込み"_s;
+    return u"%1 までの実績からの見込み"_s.arg(on.toString(u"yyyy年M月d日"_s));
+}
+
 QString className(const ClassYear& c)
 {
     return u"%1年%2組"_s.arg(c.grade).arg(c.strClass);

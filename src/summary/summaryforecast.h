@@ -41,5 +41,9 @@ QStringList classesShortOfStandard(const SchoolYearTable& table);
 // The classes of a table whose forecast of the standard's total reaches the ministry's line.
 QStringList classesReachingTheLine(const SchoolYearTable& table);
 
+// What a table's forecasts start from, the date picked moved into its school year: "2026年10月15日
+// までの実績からの見込み", or before the year "年度が始まる前の、予定の日と時間割からの見込み".
+QString forecastBasis(int schoolYear, const QDate& picked);
+
 // "3年2組": how every table of the summary names a class.
 QString className(const ClassYear& c);

@@ -129,8 +129,13 @@ Forecast forecastPlan(const Plan& plan, const QDate& date)
 
 QDate forecastDateIn(const Plan& plan, const QDate& picked)
 {
-    const QDate first = DateSerial(plan.intYear, 4, 1);
-    const QDate last = DateSerial(plan.intYear + 1, 3, 31);
+    return forecastDateIn(plan.intYear, picked);
+}
+
+QDate forecastDateIn(int schoolYear, const QDate& picked)
+{
+    const QDate first = DateSerial(schoolYear, 4, 1);
+    const QDate last = DateSerial(schoolYear + 1, 3, 31);
     if (picked < first)
         return first.addDays(-1);
     return picked > last ? last : picked;

@@ -62,6 +62,7 @@ Forecast forecastPlan(const Plan& plan, const QDate& date);
 // date itself within the school year, the year's last day after it, and before it the day before the
 // year begins, so that nothing counts as done yet and every school day of the year lies ahead.
 QDate forecastDateIn(const Plan& plan, const QDate& picked);
+QDate forecastDateIn(int schoolYear, const QDate& picked);
 
 // How a forecast is marked wherever it is shown: under the standard (red) before over the plan (blue).
 enum class ForecastMark { None, UnderStandard, OverPlan };

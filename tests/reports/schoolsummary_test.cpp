@@ -374,7 +374,8 @@ TEST_F(SchoolSummaryWindow, TheForecastStandsBesideEachFieldWithTheTallysMarks)
 
     auto* note = child<QLabel>("lblSummaryForecast");
     EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->accessibleName().startsWith(u"10月15日までの実績と"_s))
+    EXPECT_TRUE(
+        note->accessibleName().startsWith(u"2026年10月15日 までの実績からの見込み（年度末まで）です。"_s))
         << note->accessibleName().toStdString();
     // 3年2組 is short in eleven subjects of the 2017 course's grade 3 (all but 国語 and 算数 have none
     // at all), 国語 first.

@@ -520,14 +520,13 @@ void frmSchoolSummary::fillForecastNote(const SchoolYearTable* table, bool forec
     lblSummaryForecast->setVisible(forecast);
     if (!forecast)
         return;
-    const QDate on = m_summary.forecastOn;
     QStringList lines;
     QString shortLine;
-    lines
-        << (chkSummaryUntil->isChecked() ? u"%1月%2日までの実績"_s : u"今日（%1月%2日）までの実績"_s)
-                   .arg(on.month())
-                   .arg(on.day()) +
-               u"と、その後の予定の日・時間割からの、年度末の見込みです（年度の外の日付は、その年度の初めか終わりに合わせます）。"_s;
+    if (table)
+        lines << forecastBasis(table->schoolYear, m_summary.forecastOn) +
+                     (chkSummaryUntil->isChecked()
+                          ? u"（年度末まで）です。"_s
+                          : u"（年度末まで）です。日付を選ばないときは今日からです。"_s);
     if (table) {
         const QStringList under = classesShortOfStandard(*table);
         if (!under.isEmpty()) {
