@@ -57,11 +57,11 @@ struct Column {
 };
 
 // The widest text of a part, in half-width characters: "-315.0" in a subject, "-1015.0" in a total,
-// "1086時間に達しない" for the line.
+// "1086時間に達しない" (and a little room) for the line.
 int partChars(const Column& c, Part part)
 {
     if (part == Part::Line)
-        return 17;
+        return 19;
     return isTotal(c.field) || c.standardTotal ? kTotalChars : kSubjectChars;
 }
 
@@ -237,16 +237,24 @@ void SummarySheet::drawPage(const SchoolYearTable& table, std::size_t firstRow, 
     centred((identX[0] + identX[1]) / 2, kTableTop + kHeadingRow / 2, u"学年"_s, 7);
     centred((identX[1] + identX[2]) / 2, kTableTop + kHeadingRow / 2, u"組"_s, 7);
     centred((identX[2] + identX[3]) / 2, kTableTop + kHeadingRow / 2, u"担任"_s, 7);
+    // The forecast page's headings are longer than its columns are wide: they are drawn smaller to fit.
+    const auto fit = [forecast](const QString& s, double width, double points) {
+        const double needed = static_cast<double>(s.size()) * points * kFullWidthPerPoint + 40;
+        return forecast && needed > width ? points * width / needed : points;
+    };
     for (const Column& c : cols) {
         const double width = c.subWidth * static_cast<double>(c.parts.size());
         if (c.parts.front() == Part::Line) { // one cell over both heading rows
-            centred(c.left + width / 2, kTableTop + kHeadingRow / 2, partLabel(Part::Line), 6);
+            const QString label = partLabel(Part::Line);
+            centred(c.left + width / 2, kTableTop + kHeadingRow / 2, label, fit(label, width, 6));
             continue;
         }
-        centred(c.left + width / 2, kTableTop + 50, c.label, c.label.size() > 5 ? 6 : 7);
-        for (std::size_t i = 0; i < c.parts.size(); ++i)
-            centred(c.left + c.subWidth * (static_cast<double>(i) + 0.5), kTableTop + kHeadingRow + 60,
-                    partLabel(c.parts[i]), 5.5);
+        centred(c.left + width / 2, kTableTop + 50, c.label, fit(c.label, width, c.label.size() > 5 ? 6 : 7));
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            const QString label = partLabel(c.parts[i]);
+            centred(c.left + c.subWidth * (static_cast<double>(i) + 0.5), kTableTop + kHeadingRow + 60, label,
+                    fit(label, c.subWidth, 5.5));
+        }
     }
 
     // Rows.

@@ -44,6 +44,7 @@ constexpr int kFigureTwips = 930;
 const QColor kActualBack(230, 255, 255);
 
 constexpr int kLineTwips = 1800;
+constexpr int kStandardTotalTwips = 1500;  // "標準の総授業時数" reads whole over its figures
 const QColor kForecastBack(235, 245, 255); // as the tally window's 見込み column
 
 // What a column of the grid shows of a class: the year's figures, a forecast part, or the line.
@@ -444,7 +445,9 @@ void frmSchoolSummary::fillGrid()
     for (int c = 0; c < cols; ++c) {
         if (c >= kFixedCols) {
             const GridColumn& col = columns[std::size_t(c - kFixedCols)];
-            gridSummary->setColWidthTwips(c, col.shows == Shows::Line ? kLineTwips : kFigureTwips);
+            gridSummary->setColWidthTwips(c, col.shows == Shows::Line ? kLineTwips
+                                             : col.standardTotal      ? kStandardTotalTwips
+                                                                      : kFigureTwips);
             gridSummary->setTextMatrix(0, c, col.heading());
             // The fixed heading shows it on two lines, so 総授業時数 reads whole over its figures.
             gridSummary->horizontalHeaderItem(c)->setText(col.part.isEmpty() ? col.group
@@ -517,32 +520,27 @@ void frmSchoolSummary::fillGrid()
 
 void frmSchoolSummary::fillForecastNote(const SchoolYearTable* table, bool forecast)
 {
-    lblSummaryForecast->setVisible(forecast);
-    if (!forecast)
+    lblSummaryForecast->setVisible(forecast && table);
+    if (!forecast || !table)
         return;
     QStringList lines;
     QString shortLine;
-    if (table)
-        lines << forecastBasis(table->schoolYear, m_summary.forecastOn) +
-                     (chkSummaryUntil->isChecked()
-                          ? u"（年度末まで）です。"_s
-                          : u"（年度末まで）です。日付を選ばないときは今日からです。"_s);
-    if (table) {
-        const QStringList under = classesShortOfStandard(*table);
-        if (!under.isEmpty()) {
-            shortLine = u"標準授業時数に足りない見込みの教科がある学級："_s + under.join(u"、"_s);
-            lines << shortLine;
-        } else if (standardCourseOf(table->schoolYear)) {
-            lines << u"どの学級も、どの教科も標準授業時数に届く見込みです。"_s;
-        }
-        if (greatlyAboveLineHours(table->schoolYear, 1)) {
-            // Said as information: the ministry counts such years, it does not forbid them.
-            const QStringList above = classesReachingTheLine(*table);
-            lines << (above.isEmpty()
-                          ? u"「標準授業時数を大きく上回る」目安に達する見込みの学級はありません。"_s
-                          : u"「標準授業時数を大きく上回る」目安に達する見込みの学級："_s +
-                                above.join(u"、"_s));
-        }
+    lines << forecastBasis(table->schoolYear, m_summary.forecastOn) +
+                 (chkSummaryUntil->isChecked() ? u"（年度末まで）です。"_s
+                                               : u"（年度末まで）です。日付を選ばないときは今日からです。"_s);
+    const QStringList under = classesShortOfStandard(*table);
+    if (!under.isEmpty()) {
+        shortLine = u"標準授業時数に足りない見込みの教科がある学級："_s + under.join(u"、"_s);
+        lines << shortLine;
+    } else if (standardCourseOf(table->schoolYear)) {
+        lines << u"どの学級も、どの教科も標準授業時数に届く見込みです。"_s;
+    }
+    if (greatlyAboveLineHours(table->schoolYear, 1)) {
+        // Said as information: the ministry counts such years, it does not forbid them.
+        const QStringList above = classesReachingTheLine(*table);
+        lines << (above.isEmpty()
+                      ? u"「標準授業時数を大きく上回る」目安に達する見込みの学級はありません。"_s
+                      : u"「標準授業時数を大きく上回る」目安に達する見込みの学級："_s + above.join(u"、"_s));
     }
     QStringList html;
     for (const QString& line : lines)
