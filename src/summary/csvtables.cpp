@@ -50,11 +50,15 @@ QStringList forecastCells(const ClassYear& c, const std::vector<Field>& fields, 
         }
     };
     if (!c.forecast) {
-        for (std::size_t i = 0; i <= fields.size(); ++i)
+        const auto overflow = [&](bool shown) {
             for (int part = 0; part < 3; ++part) {
-                hours << u"桁あふれ"_s;
+                hours << (shown ? u"桁あふれ"_s : QString());
                 inMinutes << QString();
             }
+        };
+        for (Field f : fields)
+            overflow(has(f));
+        overflow(true);
         return hours + inMinutes + QStringList{QString(), QString(), QString()};
     }
     for (Field f : fields)

@@ -506,6 +506,27 @@ TEST_F(Summary, PdfHasAPagePerSchoolYear)
     }
 }
 
+TEST_F(Summary, PdfWithTheForecastFollowsEachYearWithItsForecastPage)
+{
+    const QString pdf = m_dir.filePath(u"forecast.pdf"_s);
+    const CliRun r =
+        cli({u"summary"_s, fileA, fileE, u"--forecast"_s, u"--date"_s, u"2005-10-31"_s, u"--output"_s, pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const CliRun info = run(u"pdfinfo"_s, {pdf});
+    if (!info.started)
+        GTEST_SKIP() << "pdfinfo cannot be started here";
+    EXPECT_TRUE(info.out.contains(QRegularExpression(u"Pages:\\s+4\\n"_s))) << info.out.toStdString();
+    const auto page = [&](int n) {
+        return run(u"pdftotext"_s, {u"-f"_s, QString::number(n), u"-l"_s, QString::number(n), pdf, u"-"_s})
+            .out;
+    };
+    // 平成16年度 is over by that date: forecast on its last day. 平成17年度 on the date itself.
+    EXPECT_TRUE(page(2).contains(u"学校全体の授業時数の見込み"_s)) << page(2).toStdString();
+    EXPECT_TRUE(page(2).contains(u"2005年3月31日 までの実績からの見込み"_s)) << page(2).toStdString();
+    EXPECT_TRUE(page(3).contains(u"学校全体の授業時数集計"_s)) << page(3).toStdString();
+    EXPECT_TRUE(page(4).contains(u"2005年10月31日 までの実績からの見込み"_s)) << page(4).toStdString();
+}
+
 TEST_F(Summary, LaterSubjectsCountOnlyInTheSchoolYearsThatHaveThem)
 {
     // 令和6年度 5年1組: 外国語 70 hours planned (70 units a term), two periods of it registered on

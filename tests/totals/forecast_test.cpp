@@ -14,6 +14,7 @@
 // 45 minutes (3 units). The timetable from 1 April has 国語 in period 1 and 算数 in period 2; the one
 // from 1 September 国語 in periods 1 and 2.
 #include "planbuilder.h"
+#include "totals/classyear.h"
 #include "totals/forecast.h"
 #include "totals/projection.h"
 
@@ -178,4 +179,19 @@ TEST(Forecast, ADatePickedForManyYearsFallsWithinEach)
     EXPECT_EQ(kokugo.figures.done, 0);
     EXPECT_EQ(kokugo.figures.planned, 9);
     EXPECT_EQ(kokugo.figures.forecast, 174 - 6 + 9);
+}
+
+// A plan whose forecast leaves 16 bits (here the total the standard counts: 総授業時数 at the limit
+// with クラブ below zero) still lists its plan and registered hours; only the forecast is missing.
+TEST(Forecast, AClassWhoseForecastOverflowsKeepsItsOtherFigures)
+{
+    Plan plan = mondaysOf2026();
+    addDay(plan, {2026, 10, 5}, kE + QStringLiteral("国国国"));
+    plan.objYearPlan->SouJyugyouJisuu = 32767;
+    plan.objYearPlan->kurabu = -100;
+    const ClassYear c = classYear(plan, {}, {2026, 10, 15});
+    EXPECT_FALSE(c.forecast.has_value());
+    EXPECT_EQ(c.year.actual.kokugo, 9);
+    EXPECT_EQ(c.year.plan.SouJyugyouJisuu, 32767);
+    EXPECT_TRUE(classYear(mondaysOf2026(), {}, {2026, 10, 15}).forecast.has_value());
 }
