@@ -1,5 +1,6 @@
 // What the program computes on the largest plans: reading and writing a plan file of the most lines
-// the reader accepts, the tally of a week, the projection and the school-day count of a full year.
+// the reader accepts, the tally of a week, the projection and the school-day count of a full year,
+// and the whole-school summary with every class's forecast over a thousand plan files.
 #include "calendar/dates.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
@@ -9,12 +10,14 @@
 #include "planfile/planformat.h"
 #include "planfile/planreader.h"
 #include "planfile/planwriter.h"
+#include "summary/schoolsummary.h"
 #include "totals/forecast.h"
 #include "totals/projection.h"
 #include "totals/tally.h"
 #include "totals/weektotals.h"
 #include "totals/yeartotals.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -213,6 +216,55 @@ void BM_ForecastEveryDate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ForecastEveryDate)->Unit(benchmark::kMicrosecond);
+
+// A copy of the full year in the school year `year`, grade and class varied, registered up to 31 October
+// (the days after it left as the timetable gives them), every other copy with a second timetable from
+// 1 September.
+QByteArray summaryCopy(int i, int year)
+{
+    Plan plan = basePlan();
+    plan.intYear = year;
+    applyHolidayRules(
+        plan, computeHolidayRules(year, initialHolidayBoxes(), SaturdayRule::AllOff, holidayRulesOf(plan)));
+    plan.intGrade = 1 + i % 6;
+    plan.strClass = QString::number(1 + i / 6 % 8);
+    for (QDate d(year, 4, 1); d <= QDate(year, 10, 31); d = d.addDays(1))
+        if (IsSchoolDay(plan, d))
+            addDay(plan, d, kWeek[(Weekday(d) - 2 + i) % 6], {});
+    if (i % 2) {
+        auto later = makeWeekTimetable();
+        RivoDayTime* day = later->ownedDays.get();
+        for (int w = 0; w < 6 && day; ++w, day = day->objNextDay.get())
+            day->strSubject = kWeek[(w + 1) % 6];
+        plan.laterTimetables.push_back({QDate(year, 9, 1), std::move(later)});
+    }
+    return serializePlan(plan);
+}
+
+// The summary window's work for a school of a thousand classes: read every plan file, tally its
+// registered hours and forecast its year on 1 November, with five months of school days still to
+// come from the timetables. Plans of 2024 (a later catalogue, the ministry's lines); one iteration is
+// the whole summary.
+void BM_SummaryWithForecasts(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < state.range(0); ++i) {
+        const QString path = dir.filePath(u"%1.rv"_s.arg(i));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(summaryCopy(i, 2024)) < 0)
+            throw std::runtime_error("cannot write a plan for the summary");
+        files << path;
+    }
+    for (auto _ : state) {
+        const SchoolSummary summary = summarizePlanFiles(files, {}, QDate(2024, 11, 1));
+        if (summary.classCount() != state.range(0) || !summary.errors.empty() ||
+            !summary.years.front().rows.front().figures.forecast)
+            throw std::logic_error("a plan was not summarised with its forecast");
+        benchmark::DoNotOptimize(summary);
+    }
+}
+BENCHMARK(BM_SummaryWithForecasts)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CountSchoolDays(benchmark::State& state)
 {

@@ -66,11 +66,11 @@ void printLessonBookToPdf(const Plan& plan, const QDate& date, const QString& ou
     checkWritten(printer, outPath);
 }
 
-void printSchoolSummaryToPdf(const SchoolSummary& summary, const QString& outPath)
+void printSchoolSummaryToPdf(const SchoolSummary& summary, const QString& outPath, bool withForecast)
 {
     QPdfWriter device(outPath);
     preparePdf(device, kPdfMarginMillimetres);
     PainterPrinter printer(device);
-    subPrintSchoolSummary(summary, printer, landscapeArea(device));
+    subPrintSchoolSummary(summary, printer, landscapeArea(device), withForecast);
     checkWritten(printer, outPath);
 }

@@ -27,4 +27,4 @@ void printLessonBookToPdf(const Plan& plan, const QDate& date, const QString& ou
                           double margins = kPdfMarginMillimetres);
 
 // The whole-school sheet, one page per school year.
-void printSchoolSummaryToPdf(const SchoolSummary& summary, const QString& outPath);
+void printSchoolSummaryToPdf(const SchoolSummary& summary, const QString& outPath, bool withForecast = false);

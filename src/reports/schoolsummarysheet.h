@@ -1,7 +1,7 @@
 // The whole-school sheet "学校全体の授業時数集計": A4 landscape, one page per school year (more when
 // a year has more classes than a page holds), a row per class in the order of the summary, and for
 // each subject the hours registered and the difference from the year's plan, for the two totals
-// also the plan.
+// also the plan; on request each year's forecast follows on pages of their own.
 #pragma once
 
 #include "core/unitcounts.h"
@@ -20,8 +20,10 @@ inline constexpr int kSummaryRowsPerPage = 36;
 std::vector<Field> summarySheetSubjects(const SchoolYearTable& table);
 
 // Pages the summary takes.
-int summarySheetPages(const SchoolSummary& summary);
+int summarySheetPages(const SchoolSummary& summary, bool withForecast = false);
 
 // Prints every page and ends the document; drawn smaller as a whole when the area is smaller than
-// an A4 page with the usual margins.
-void subPrintSchoolSummary(const SchoolSummary& summary, Printer& printer, const PrintableArea& area = {});
+// an A4 page with the usual margins. With `withForecast` (and forecasts in the summary), each year's
+// pages are followed by as many of its forecast: "学校全体の授業時数の見込み".
+void subPrintSchoolSummary(const SchoolSummary& summary, Printer& printer, const PrintableArea& area = {},
+                           bool withForecast = false);

@@ -1,6 +1,7 @@
 #include "summary/csvtables.h"
 
 #include "calendar/dates.h"
+#include "summary/summaryforecast.h"
 
 #include <algorithm>
 
@@ -33,6 +34,40 @@ QStringList hourTexts(const TallyBlock& block, Field field)
 QStringList minuteTexts(const TallyBlock& block, Field field)
 {
     return {minutes(block.plan[field]), minutes(block.actual[field]), differenceMinutes(block, field)};
+}
+
+// A class's forecast columns: hour text, minutes, then the date and the line. A field the year does
+// not have is empty; a forecast that left 16 bits reads 桁あふれ.
+template <typename Has>
+QStringList forecastCells(const ClassYear& c, const std::vector<Field>& fields, const Has& has)
+{
+    QStringList hours;
+    QStringList inMinutes;
+    const auto add = [&](const ForecastFigures* f) {
+        for (ForecastPart part : kForecastParts) {
+            hours << (f ? forecastPartText(*f, part) : QString());
+            inMinutes << (f ? forecastPartMinutes(*f, part) : QString());
+        }
+    };
+    if (!c.forecast) {
+        const auto overflow = [&](bool shown) {
+            for (int part = 0; part < 3; ++part) {
+                hours << (shown ? u"桁あふれ"_s : QString());
+                inMinutes << QString();
+            }
+        };
+        for (Field f : fields)
+            overflow(has(f));
+        overflow(true);
+        return hours + inMinutes + QStringList{QString(), QString(), QString()};
+    }
+    for (Field f : fields)
+        add(has(f) ? forecastFigures(c, f) : nullptr);
+    add(&c.forecast->total);
+    const Forecast& f = *c.forecast;
+    return hours + inMinutes +
+           QStringList{f.date.toString(Qt::ISODate), f.lineHours ? QString::number(*f.lineHours) : QString(),
+                       f.lineHours ? (f.lineReached ? u"達する"_s : u"達しない"_s) : QString()};
 }
 
 } // namespace
@@ -101,6 +136,19 @@ QList<QStringList> summaryCsvRows(const SchoolSummary& summary)
             heading << minutesHeading(fieldLabel(f) + u' ' + figure);
     heading << u"実績の集計範囲"_s;
 
+    const bool withForecast = summary.forecastOn.isValid();
+    if (withForecast) {
+        QStringList groups;
+        for (Field f : fields)
+            groups << fieldLabel(f);
+        groups << standardTotalLabel();
+        for (const auto& form : {hourTextHeading, minutesHeading})
+            for (const QString& g : groups)
+                for (ForecastPart part : kForecastParts)
+                    heading << form(g + u' ' + forecastPartName(part));
+        heading << u"見込みの基準日"_s << u"大きく上回る目安（時間）"_s << u"目安に達する見込み"_s;
+    }
+
     const QString range =
         summary.until.isValid() ? summary.until.toString(Qt::ISODate) + u"まで"_s : u"登録したすべての日"_s;
     QList<QStringList> rows{heading};
@@ -121,7 +169,10 @@ QList<QStringList> summaryCsvRows(const SchoolSummary& summary)
                 hours << hourTexts(c.year, f);
                 inMinutes << minuteTexts(c.year, f);
             }
-            rows << hours + QStringList{r.file} + inMinutes + QStringList{range};
+            QStringList row = hours + QStringList{r.file} + inMinutes + QStringList{range};
+            if (withForecast)
+                row << forecastCells(c, fields, has);
+            rows << row;
         }
     }
     return rows;

@@ -26,6 +26,9 @@ QList<QStringList> tallyCsvRows(const Plan& plan, const Tally& tally);
 // "年度", "学年", "組", "担任", three columns of hour text per field ("国語 計画", "国語 実績",
 // "国語 増減"), "ファイル", the same figures in minutes and "実績の集計範囲"; the classes of every
 // school year in order. A field a school year does not have is left empty, in both forms.
+// With forecasts, after these: per field and for "標準の総授業時数" the hour text of "見込み",
+// "見込－計画" and "見込－標準", the same in minutes, then "見込みの基準日", "大きく上回る目安（時間）"
+// and "目安に達する見込み".
 QList<QStringList> summaryCsvRows(const SchoolSummary& summary);
 
 // A difference as hour text; "桁あふれ" where it left 16 bits.

@@ -60,10 +60,11 @@ bool classBefore(const SummaryRow& a, const SummaryRow& b)
     return a.file < b.file;
 }
 
-SchoolSummary summarizePlanFiles(const QStringList& files, const QDate& until)
+SchoolSummary summarizePlanFiles(const QStringList& files, const QDate& until, const QDate& forecastOn)
 {
     SchoolSummary summary;
     summary.until = until;
+    summary.forecastOn = forecastOn;
     std::map<int, SchoolYearTable> byYear;
     QSet<QString> seen;
     for (const QString& file : files) {
@@ -75,7 +76,7 @@ SchoolSummary summarizePlanFiles(const QStringList& files, const QDate& until)
             const Plan plan = LoadPlanFile(file);
             SchoolYearTable& table = byYear[plan.intYear];
             table.schoolYear = plan.intYear;
-            table.rows.push_back({file, classYear(plan, until)});
+            table.rows.push_back({file, classYear(plan, until, forecastOn)});
         } catch (const PlanFileError& e) {
             summary.errors.push_back({e.file(), e.line(), e.message()});
         } catch (const MirteError& e) {

@@ -29,6 +29,9 @@ struct SchoolYearTable {
 
 struct SchoolSummary {
     QDate until; // registered hours up to and including this day; all of them when not valid
+    // The date picked for the forecasts, each class's made on it as its school year allows
+    // (forecastDateIn); no forecasts when not valid.
+    QDate forecastOn;
     std::vector<SchoolYearTable> years; // ascending school years
     std::vector<SummaryError> errors;   // in the order the files were given
 
@@ -37,8 +40,9 @@ struct SchoolSummary {
 };
 
 // Reads every file; a file that cannot be read goes to the errors and the others are summarised.
-// A file given twice is read once.
-SchoolSummary summarizePlanFiles(const QStringList& files, const QDate& until = {});
+// A file given twice is read once. With a valid `forecastOn`, every class's forecast too.
+SchoolSummary summarizePlanFiles(const QStringList& files, const QDate& until = {},
+                                 const QDate& forecastOn = {});
 
 // Whether class a is listed before class b: grade, then class (numbers by value, so 2 before 10,
 // full-width digits as their value), then teacher and file.

@@ -127,6 +127,27 @@ Forecast forecastPlan(const Plan& plan, const QDate& date)
     return out;
 }
 
+QDate forecastDateIn(const Plan& plan, const QDate& picked)
+{
+    return forecastDateIn(plan.intYear, picked);
+}
+
+QDate forecastDateIn(int schoolYear, const QDate& picked)
+{
+    const QDate first = DateSerial(schoolYear, 4, 1);
+    const QDate last = DateSerial(schoolYear + 1, 3, 31);
+    if (picked < first)
+        return first.addDays(-1);
+    return picked > last ? last : picked;
+}
+
+ForecastMark forecastMark(const ForecastFigures& figures)
+{
+    if (figures.standard && figures.forecast < *figures.standard)
+        return ForecastMark::UnderStandard;
+    return figures.forecast > figures.plan ? ForecastMark::OverPlan : ForecastMark::None;
+}
+
 std::vector<ForecastRow> shortOfStandard(const Forecast& forecast)
 {
     std::vector<ForecastRow> out;

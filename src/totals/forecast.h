@@ -55,8 +55,18 @@ struct Forecast {
     std::vector<TimetableWeek> weeks;
 };
 
-// The forecast on `date` (within the plan's school year). Throws OverflowError.
+// The forecast on `date` (within the plan's school year, or the day before it). Throws OverflowError.
 Forecast forecastPlan(const Plan& plan, const QDate& date);
+
+// The day a forecast of the plan's year is made on for a date picked for many plans at once: the
+// date itself within the school year, the year's last day after it, and before it the day before the
+// year begins, so that nothing counts as done yet and every school day of the year lies ahead.
+QDate forecastDateIn(const Plan& plan, const QDate& picked);
+QDate forecastDateIn(int schoolYear, const QDate& picked);
+
+// How a forecast is marked wherever it is shown: under the standard (red) before over the plan (blue).
+enum class ForecastMark { None, UnderStandard, OverPlan };
+ForecastMark forecastMark(const ForecastFigures& figures);
 
 // The subjects whose forecast stays under their standard, in tally order.
 std::vector<ForecastRow> shortOfStandard(const Forecast& forecast);

@@ -412,7 +412,8 @@ TEST_F(Summary, CsvReadBackByPythonInBothEncodings)
 
     // The hour text keeps the places it always had; the same figures in minutes follow the file.
     const QJsonArray heading = rows[0].toArray();
-    ASSERT_EQ(heading.size(), 4 + 21 * 3 + 1 + 21 * 3 + 1);
+    // Then the forecast's columns (three per field and for the standard's total, twice, and three more).
+    ASSERT_EQ(heading.size(), 4 + 21 * 3 + 1 + 21 * 3 + 1 + (21 + 1) * 3 * 2 + 3);
     EXPECT_EQ(heading[0].toString(), u"年度"_s);
     EXPECT_EQ(heading[3].toString(), u"担任"_s);
     EXPECT_EQ(heading[4].toString(), u"国語 計画（時数・0.1＝15分）"_s);
@@ -505,6 +506,27 @@ TEST_F(Summary, PdfHasAPagePerSchoolYear)
     }
 }
 
+TEST_F(Summary, PdfWithTheForecastFollowsEachYearWithItsForecastPage)
+{
+    const QString pdf = m_dir.filePath(u"forecast.pdf"_s);
+    const CliRun r =
+        cli({u"summary"_s, fileA, fileE, u"--forecast"_s, u"--date"_s, u"2005-10-31"_s, u"--output"_s, pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const CliRun info = run(u"pdfinfo"_s, {pdf});
+    if (!info.started)
+        GTEST_SKIP() << "pdfinfo cannot be started here";
+    EXPECT_TRUE(info.out.contains(QRegularExpression(u"Pages:\\s+4\\n"_s))) << info.out.toStdString();
+    const auto page = [&](int n) {
+        return run(u"pdftotext"_s, {u"-f"_s, QString::number(n), u"-l"_s, QString::number(n), pdf, u"-"_s})
+            .out;
+    };
+    // 平成16年度 is over by that date: forecast on its last day. 平成17年度 on the date itself.
+    EXPECT_TRUE(page(2).contains(u"学校全体の授業時数の見込み"_s)) << page(2).toStdString();
+    EXPECT_TRUE(page(2).contains(u"2005年3月31日 までの実績からの見込み"_s)) << page(2).toStdString();
+    EXPECT_TRUE(page(3).contains(u"学校全体の授業時数集計"_s)) << page(3).toStdString();
+    EXPECT_TRUE(page(4).contains(u"2005年10月31日 までの実績からの見込み"_s)) << page(4).toStdString();
+}
+
 TEST_F(Summary, LaterSubjectsCountOnlyInTheSchoolYearsThatHaveThem)
 {
     // 令和6年度 5年1組: 外国語 70 hours planned (70 units a term), two periods of it registered on
@@ -534,7 +556,7 @@ TEST_F(Summary, LaterSubjectsCountOnlyInTheSchoolYearsThatHaveThem)
     const QJsonArray rows = readWithPython(saveBytes(m_dir, u"l.csv"_s, csv.bytes), "utf-8-sig");
     ASSERT_EQ(rows.size(), 3);
     const QJsonArray heading = rows[0].toArray();
-    ASSERT_EQ(heading.size(), 4 + 23 * 3 + 1 + 23 * 3 + 1);
+    ASSERT_EQ(heading.size(), 4 + 23 * 3 + 1 + 23 * 3 + 1 + (23 + 1) * 3 * 2 + 3); // the forecast's last
     // 体育 is the ninth field: columns 28–30; 外国語 follows it, before 教科小計.
     EXPECT_EQ(heading[30].toString(), u"体育 増減（時数・0.1＝15分）"_s);
     EXPECT_EQ(heading[31].toString(), u"外国語 計画（時数・0.1＝15分）"_s);
@@ -647,5 +669,189 @@ TEST_F(Summary, MinutesAddUpInASpreadsheet)
     const CliRun until = cli({u"summary"_s, file, u"--date"_s, u"2026-04-14"_s, u"--csv"_s});
     const QJsonArray cut = readWithPython(saveBytes(m_dir, u"u.csv"_s, until.bytes), "utf-8-sig");
     ASSERT_EQ(cut.size(), 2);
-    EXPECT_EQ(cut[1].toArray().last().toString(), u"2026-04-14まで"_s);
+    const qsizetype range = cut[0].toArray().toVariantList().indexOf(u"実績の集計範囲"_s);
+    ASSERT_GT(range, 0);
+    EXPECT_EQ(cut[1].toArray()[range].toString(), u"2026-04-14まで"_s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every class's forecast: the JSON, the CSV and the text, on three classes counted by hand.
+
+namespace {
+
+// 令和8年度 3年2組, mondaysOf2026: lessons on Mondays only, 国語 and 算数 from 1 April, 国語 twice
+// from 1 September. Its school Mondays are counted by hand in tests/totals/forecast_test.cpp: after
+// Thursday 15 October, 18; 19 and 26 October are recorded here, so 16 go by the second timetable
+// (国語 6 units each, 96). 国語 planned 40 units a term (120 for the year).
+Plan mondaysClass()
+{
+    Plan plan = mondaysOf2026(3);
+    plan.strClass = u"2"_s;
+    plan.strTeacher = u"佐藤"_s;
+    planTerms(plan, Field::kokugo, 40);
+    addDay(plan, QDate(2026, 10, 5), kE + u"国国国"_s);            // done: 国語 9
+    addDay(plan, QDate(2026, 10, 19), kE + u"国算"_s);             // registered ahead: 国語 3, 算数 3
+    addDay(plan, QDate(2026, 10, 20), kE + u"行"_s);               // registered ahead: 学校行事 3
+    addDay(plan, QDate(2026, 10, 26), kE + u"算算算"_s, {}, true); // planned: 算数 9
+    return plan;
+}
+
+// 令和8年度 5年1組: 181 days of six 45-minute 国語 lessons, the first dates after 1 April that are no
+// Sunday: 181 × 18 = 3258 units, the 1086 hours of grades 4–6 exactly. No timetable.
+Plan lineClass()
+{
+    Plan plan = classPlan(2026, 5, u"1"_s, u"高木"_s);
+    plan.strTimeCredit.fill(u"0333333"_s);
+    QDate d(2026, 4, 1);
+    for (int n = 0; n < 181; d = d.addDays(1)) {
+        if (d.dayOfWeek() == Qt::Sunday)
+            continue;
+        ++n;
+        addDay(plan, d, kE + u"国国国国国国"_s);
+    }
+    return plan;
+}
+
+const QJsonObject& rowOfField(const QJsonArray& rows, const QString& field, QJsonObject& out)
+{
+    for (const QJsonValue& v : rows)
+        if (v.toObject().value(u"field"_s).toString() == field)
+            return out = v.toObject();
+    ADD_FAILURE() << "no row " << field.toStdString();
+    return out;
+}
+
+} // namespace
+
+TEST_F(Summary, ForecastOfEveryClassCountedByHand)
+{
+    const QString mondays = save(mondaysClass(), u"3-2-2026.rv"_s);
+    const QString line = save(lineClass(), u"5-1-2026.rv"_s);
+    const CliRun r = cli({u"summary"_s, line, fileA, mondays, u"--json"_s, u"--date"_s, u"2026-10-15"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject root = r.json().object();
+    EXPECT_EQ(root.value(u"forecastDate"_s).toString(), u"2026-10-15"_s);
+    const QJsonArray classes = root.value(u"classes"_s).toArray();
+    ASSERT_EQ(classes.size(), 3);
+
+    // 平成17年度 3年2組: the date lies after its year, so the forecast is its registered year (国語 21
+    // units) and its plan and registered hours are what they always were. The 1998 course gives grade 3
+    // 235 hours of 国語 (705 units); no ministry's line before 2020.
+    const QJsonObject old = classes[0].toObject();
+    EXPECT_EQ(at(old, "actual", "kokugo"), 21);
+    EXPECT_EQ(at(old, "diff", "kokugo"), 21 - 300);
+    const QJsonObject oldForecast = old.value(u"forecast"_s).toObject();
+    EXPECT_EQ(oldForecast.value(u"date"_s).toString(), u"2006-03-31"_s);
+    QJsonObject row;
+    rowOfField(oldForecast.value(u"rows"_s).toArray(), u"kokugo"_s, row);
+    EXPECT_EQ(row.value(u"done"_s).toInt(), 21);
+    EXPECT_EQ(row.value(u"planned"_s).toInt() + row.value(u"timetable"_s).toInt(), 0);
+    EXPECT_EQ(row.value(u"forecast"_s).toInt(), 21);
+    EXPECT_EQ(row.value(u"standard"_s).toInt(), 705);
+    EXPECT_TRUE(oldForecast.value(u"line"_s).isNull());
+
+    // 令和8年度 3年2組 on 15 October.
+    const QJsonObject a = classes[1].toObject();
+    ASSERT_EQ(a.value(u"grade"_s).toInt(), 3);
+    const QJsonObject f = a.value(u"forecast"_s).toObject();
+    EXPECT_EQ(f.value(u"date"_s).toString(), u"2026-10-15"_s);
+    const QJsonArray rows = f.value(u"rows"_s).toArray();
+    const struct {
+        QString field;
+        int done, planned, timetable, plan;
+        QJsonValue standard;
+    } expected[] = {
+        // 国語 9 done, 3 on 19 October, 96 by the timetable; 245 hours for grade 3 (2017 course).
+        {u"kokugo"_s, 9, 3, 96, 120, 735},
+        // 算数 3 on 19 October and 9 planned on 26 October; none after 1 September's change.
+        {u"sannsuu"_s, 0, 12, 0, 0, 525},
+        // 学校行事 3 on 20 October, no standard.
+        {u"gakkougyouji"_s, 0, 3, 0, 0, QJsonValue()},
+        {u"SouJyugyouJisuu"_s, 9, 18, 96, 120, QJsonValue()},
+    };
+    for (const auto& e : expected) {
+        rowOfField(rows, e.field, row);
+        EXPECT_EQ(row.value(u"done"_s).toInt(), e.done) << e.field.toStdString();
+        EXPECT_EQ(row.value(u"planned"_s).toInt(), e.planned) << e.field.toStdString();
+        EXPECT_EQ(row.value(u"timetable"_s).toInt(), e.timetable) << e.field.toStdString();
+        EXPECT_EQ(row.value(u"forecast"_s).toInt(), e.done + e.planned + e.timetable)
+            << e.field.toStdString();
+        EXPECT_EQ(row.value(u"plan"_s).toInt(), e.plan) << e.field.toStdString();
+        EXPECT_EQ(row.value(u"standard"_s), e.standard) << e.field.toStdString();
+    }
+    // The total the standard counts leaves 学校行事 out: 120 units against 980 hours (2940 units).
+    const QJsonObject total = f.value(u"total"_s).toObject();
+    EXPECT_EQ(total.value(u"forecast"_s).toInt(), 120);
+    EXPECT_EQ(total.value(u"standard"_s).toInt(), 2940);
+    EXPECT_EQ(f.value(u"line"_s).toObject().value(u"hours"_s).toInt(), 1051);
+    EXPECT_FALSE(f.value(u"line"_s).toObject().value(u"forecastAbove"_s).toBool());
+    ASSERT_EQ(f.value(u"periodsPerWeek"_s).toArray().size(), 2);
+    EXPECT_EQ(f.value(u"periodsPerWeek"_s).toArray()[1].toObject().value(u"from"_s).toString(),
+              u"2026-09-01"_s);
+
+    // 令和8年度 5年1組 at 1086 hours exactly: the line is reached.
+    const QJsonObject b = classes[2].toObject().value(u"forecast"_s).toObject();
+    EXPECT_EQ(b.value(u"total"_s).toObject().value(u"forecast"_s).toInt(), 3258);
+    EXPECT_EQ(b.value(u"line"_s).toObject().value(u"hours"_s).toInt(), 1086);
+    EXPECT_TRUE(b.value(u"line"_s).toObject().value(u"forecastAbove"_s).toBool());
+
+    // The text names the class under its standards, and the line, with --forecast only.
+    const CliRun plain = cli({u"summary"_s, mondays, u"--date"_s, u"2026-10-15"_s});
+    EXPECT_FALSE(plain.out.contains(u"見込み"_s));
+    const CliRun text = cli({u"summary"_s, mondays, line, u"--date"_s, u"2026-10-15"_s, u"--forecast"_s});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(
+        u"3年2組 佐藤：2026-10-15まで、標準の総授業時数の見込み 40.0（標準 980.0、-940.0）"_s))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(u"国語 -209.0"_s)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(u"5年1組 高木：2026-10-15まで、標準の総授業時数の見込み 1086.0"_s))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(u"大きく上回る目安 1086時間に達する"_s)) << text.out.toStdString();
+    EXPECT_EQ(cli({u"summary"_s, mondays, u"--json"_s, u"--forecast"_s}).exitCode, 2);
+}
+
+TEST_F(Summary, ForecastColumnsFollowTheCsvsOwn)
+{
+    const QString mondays = save(mondaysClass(), u"3-2-2026.rv"_s);
+    const CliRun r = cli({u"summary"_s, fileA, mondays, u"--csv"_s, u"--date"_s, u"2026-10-15"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    SKIP_WITHOUT_PYTHON();
+    const QJsonArray rows = readWithPython(saveBytes(m_dir, u"f.csv"_s, r.bytes), "utf-8-sig");
+    ASSERT_EQ(rows.size(), 3);
+    const QVariantList heading = rows[0].toArray().toVariantList();
+    // The 23 fields of 2026 (外国語 and 外国語活動 among them) keep their 144 columns; then 見込み,
+    // 見込－計画 and 見込－標準 of each field and of the standard's total, as hour text and in minutes,
+    // then the forecast's date and the line.
+    ASSERT_EQ(heading.size(), 144 + 24 * 3 * 2 + 3);
+    EXPECT_EQ(heading[143].toString(), u"実績の集計範囲"_s);
+    EXPECT_EQ(heading[144].toString(), u"国語 見込み（時数・0.1＝15分）"_s);
+    EXPECT_EQ(heading[145].toString(), u"国語 見込－計画（時数・0.1＝15分）"_s);
+    EXPECT_EQ(heading[146].toString(), u"国語 見込－標準（時数・0.1＝15分）"_s);
+    EXPECT_EQ(heading[144 + 69].toString(), u"標準の総授業時数 見込み（時数・0.1＝15分）"_s);
+    EXPECT_EQ(heading[144 + 72].toString(), u"国語 見込み（分）"_s);
+    EXPECT_EQ(heading.mid(heading.size() - 3),
+              (QVariantList{u"見込みの基準日"_s, u"大きく上回る目安（時間）"_s, u"目安に達する見込み"_s}));
+    const auto cell = [&](int row, const QString& name) {
+        const qsizetype c = heading.indexOf(name);
+        EXPECT_GE(c, 0) << name.toStdString();
+        return rows[row].toArray()[c].toString();
+    };
+    // 令和8年度 3年2組: 国語 108 units against 120 planned and 735 standard.
+    EXPECT_EQ(cell(2, u"国語 見込み（時数・0.1＝15分）"_s), u"36.0"_s);
+    EXPECT_EQ(cell(2, u"国語 見込－計画（時数・0.1＝15分）"_s), u"-4.0"_s);
+    EXPECT_EQ(cell(2, u"国語 見込－標準（時数・0.1＝15分）"_s), u"-209.0"_s);
+    EXPECT_EQ(cell(2, u"国語 見込み（分）"_s), u"1620"_s);
+    EXPECT_EQ(cell(2, u"国語 見込－標準（分）"_s), u"-9405"_s);
+    EXPECT_EQ(cell(2, u"学校行事 見込み（時数・0.1＝15分）"_s), u"1.0"_s);
+    EXPECT_EQ(cell(2, u"学校行事 見込－標準（時数・0.1＝15分）"_s), QString()) << "no standard";
+    EXPECT_EQ(cell(2, u"標準の総授業時数 見込－標準（時数・0.1＝15分）"_s), u"-940.0"_s);
+    EXPECT_EQ(cell(2, u"見込みの基準日"_s), u"2026-10-15"_s);
+    EXPECT_EQ(cell(2, u"大きく上回る目安（時間）"_s), u"1051"_s);
+    EXPECT_EQ(cell(2, u"目安に達する見込み"_s), u"達しない"_s);
+    // 平成17年度 3年2組: its own columns as before; no 外国語 that year, no line before 2020.
+    EXPECT_EQ(cell(1, u"国語 実績（時数・0.1＝15分）"_s), u"7.0"_s);
+    EXPECT_EQ(cell(1, u"国語 見込み（時数・0.1＝15分）"_s), u"7.0"_s);
+    EXPECT_EQ(cell(1, u"外国語 見込み（時数・0.1＝15分）"_s), QString());
+    EXPECT_EQ(cell(1, u"見込みの基準日"_s), u"2006-03-31"_s);
+    EXPECT_EQ(cell(1, u"大きく上回る目安（時間）"_s), QString());
 }

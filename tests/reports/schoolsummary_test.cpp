@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -267,10 +268,12 @@ TEST_F(SchoolSummaryWindow, EveryControlIsNamedAndReachedByTab)
         if (w->parentWidget() == window.get() && (w->focusPolicy() & Qt::TabFocus))
             order << w->objectName();
     }
-    const QStringList expected{u"cmdSummaryAddFolder"_s, u"cmdSummaryClear"_s,  u"cmdSummaryImportCalendar"_s,
-                               u"chkSummaryUntil"_s,     u"dtpSummaryUntil"_s,  u"cboSummaryYear"_s,
-                               u"gridSummary"_s,         u"lstSummaryErrors"_s, u"cboSummaryEncoding"_s,
-                               u"cmdSummarySaveCsv"_s,   u"cmdSummaryPrint"_s,  u"cmdSummaryClose"_s};
+    const QStringList expected{
+        u"cmdSummaryAddFolder"_s, u"cmdSummaryClear"_s,   u"cmdSummaryImportCalendar"_s,
+        u"chkSummaryUntil"_s,     u"dtpSummaryUntil"_s,   u"cboSummaryYear"_s,
+        u"chkSummaryForecast"_s,  u"gridSummary"_s,       u"lstSummaryErrors"_s,
+        u"cboSummaryEncoding"_s,  u"cmdSummarySaveCsv"_s, u"cmdSummaryPrint"_s,
+        u"cmdSummaryClose"_s};
     EXPECT_EQ(order, expected);
 }
 
@@ -314,6 +317,87 @@ TEST_F(SchoolSummaryWindow, ClassesAndHeadingsStayInViewWhileTheFiguresScroll)
     EXPECT_LE(rows->geometry().right(), grid().viewport()->geometry().left());
     EXPECT_EQ(rows->sectionViewportPosition(2), grid().visualRect(grid().model()->index(2, last)).top());
     EXPECT_EQ(grid().textMatrix(2, 0), u"3年2組"_s);
+}
+
+// Every class's end of year beside its figures: 令和8年度 3年2組 is mondaysOf2026 (its school Mondays
+// counted by hand in tests/totals/forecast_test.cpp): on 15 October 国語 9 units done, 3 registered
+// on 19 October and 96 by the timetable (the 18 Mondays ahead but 19 and 26 October, × 6) make 108
+// (36.0) against 120 planned (40.0) and 245 hours standard; 学校行事 3 units registered on 20 October,
+// none planned.
+TEST_F(SchoolSummaryWindow, TheForecastStandsBesideEachFieldWithTheTallysMarks)
+{
+    Plan mondays = mondaysOf2026(3);
+    mondays.strTeacher = u"佐藤"_s;
+    for (RivoSeasonTotal* term : mondays.objYearPlan->terms()) {
+        term->kokugo = 40;
+        term->recomputeSubtotals();
+    }
+    calculate(*mondays.objYearPlan);
+    addDay(mondays, QDate(2026, 10, 5), kE + u"国国国"_s);
+    addDay(mondays, QDate(2026, 10, 19), kE + u"国算"_s);
+    addDay(mondays, QDate(2026, 10, 20), kE + u"行"_s);
+    addDay(mondays, QDate(2026, 10, 26), kE + u"算算算"_s, {}, true); // planned
+    // 令和8年度 5年1組: 181 days of six 国語 lessons (18 units each) are 3258 units, 1086 hours.
+    Plan line = classPlan(2026, 5, u"1"_s, u"高木"_s);
+    line.strTimeCredit.fill(u"0333333"_s);
+    QDate d(2026, 4, 1);
+    for (int n = 0; n < 181; d = d.addDays(1))
+        if (d.dayOfWeek() != Qt::Sunday && ++n)
+            addDay(line, d, kE + u"国国国国国国"_s);
+    t.dialogs.answerOpenFiles({save(mondays, u"m.rv"_s), save(line, u"l.rv"_s)});
+    click("cmdSummaryAddFiles");
+    QTest::mouseClick(child<QCheckBox>("chkSummaryUntil"), Qt::LeftButton);
+    child<QDateEdit>("dtpSummaryUntil")->setDate(QDate(2026, 10, 15));
+    const int before = grid().cols();
+    EXPECT_EQ(before, 2 + 23 * 3) << "as before until the forecast is asked for";
+
+    auto* forecast = child<QPushButton>("chkSummaryForecast");
+    EXPECT_EQ(forecast->accessibleName(), u"見込み"_s);
+    QTest::mouseClick(forecast, Qt::LeftButton);
+    ASSERT_EQ(grid().cols(), 2 + 23 * 6 + 3 + 1);
+    ASSERT_EQ(grid().textMatrix(1, 0), u"3年2組"_s);
+    // Beside 国語's own three columns.
+    EXPECT_EQ(column(u"国語･見込み"_s), column(u"国語･増減"_s) + 1);
+    EXPECT_EQ(grid().textMatrix(1, column(u"国語･実績"_s)), u"3.0"_s) << "9 units up to 15 October";
+    EXPECT_EQ(grid().textMatrix(1, column(u"国語･見込み"_s)), u"36.0"_s);
+    EXPECT_EQ(grid().cellForeColor(1, column(u"国語･見込み"_s)), kRed) << "under the standard";
+    EXPECT_EQ(grid().textMatrix(1, column(u"国語･見込－計画"_s)), u"-4.0"_s);
+    EXPECT_EQ(grid().textMatrix(1, column(u"国語･見込－標準"_s)), u"-209.0"_s);
+    EXPECT_EQ(grid().cellForeColor(1, column(u"国語･見込－標準"_s)), kRed);
+    EXPECT_EQ(grid().textMatrix(1, column(u"学校行事･見込み"_s)), u"1.0"_s);
+    EXPECT_EQ(grid().cellForeColor(1, column(u"学校行事･見込み"_s)), kBlue) << "over its plan, no standard";
+    EXPECT_EQ(grid().textMatrix(1, column(u"学校行事･見込－標準"_s)), QString());
+    EXPECT_EQ(grid().textMatrix(2, column(u"大きく上回る目安"_s)), u"1086時間に達する"_s);
+    EXPECT_EQ(grid().textMatrix(1, column(u"大きく上回る目安"_s)), u"1051時間に達しない"_s);
+    EXPECT_EQ(grid().item(1, column(u"国語･見込み"_s))->data(Qt::AccessibleDescriptionRole).toString(),
+              u"3年2組 国語･見込み"_s);
+
+    auto* note = child<QLabel>("lblSummaryForecast");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(
+        note->accessibleName().startsWith(u"2026年10月15日 までの実績からの見込み（年度末まで）です。"_s))
+        << note->accessibleName().toStdString();
+    // 3年2組 is short in eleven subjects of the 2017 course's grade 3 (all but 国語 and 算数 have none
+    // at all), 国語 first.
+    EXPECT_TRUE(note->accessibleName().contains(u"学級：3年2組（国語・社会・算数ほか8教科）"_s))
+        << note->accessibleName().toStdString();
+    EXPECT_TRUE(note->accessibleName().contains(u"目安に達する見込みの学級：5年1組"_s))
+        << note->accessibleName().toStdString();
+
+    // Printed, each year's forecast follows on a page of its own.
+    t.dialogs.answerPrint(true);
+    click("cmdSummaryPrint");
+    EXPECT_EQ(t.recording.pages(), 2);
+    const RecordingPrinter::Text* title = t.recording.findText(u"学校全体の授業時数の見込み"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->page, 1);
+    const RecordingPrinter::Text* line1086 = t.recording.findText(u"1086時間に達する"_s);
+    ASSERT_NE(line1086, nullptr);
+    EXPECT_EQ(line1086->page, 1);
+
+    QTest::mouseClick(forecast, Qt::LeftButton);
+    EXPECT_EQ(grid().cols(), before);
+    EXPECT_FALSE(note->isVisible());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 // 45 minutes (3 units). The timetable from 1 April has 国語 in period 1 and 算数 in period 2; the one
 // from 1 September 国語 in periods 1 and 2.
 #include "planbuilder.h"
+#include "totals/classyear.h"
 #include "totals/forecast.h"
 #include "totals/projection.h"
 
@@ -149,4 +150,48 @@ TEST(Forecast, TheMinistrysLineIsReachedAtItsHoursAndNotBefore2020)
     EXPECT_EQ(withDays(2020, 4, 1, six).lineHours, 1086);
     EXPECT_EQ(withDays(2019, 5, 181, six).lineHours, std::nullopt);
     EXPECT_FALSE(withDays(2019, 5, 181, six).lineReached);
+}
+
+// A date picked for many classes at once: each class's forecast is made within its own school year.
+TEST(Forecast, ADatePickedForManyYearsFallsWithinEach)
+{
+    Plan plan = mondaysOf2026();
+    addDay(plan, {2026, 10, 5}, kE + QStringLiteral("国国国"));
+    const struct {
+        QDate picked;
+        QDate on;
+    } cases[] = {
+        {{2026, 10, 15}, {2026, 10, 15}},
+        {{2026, 4, 1}, {2026, 4, 1}},
+        {{2027, 3, 31}, {2027, 3, 31}},
+        {{2027, 4, 1}, {2027, 3, 31}},
+        {{2031, 6, 1}, {2027, 3, 31}},
+        {{2026, 3, 31}, {2026, 3, 31}}, // before the year: nothing done, every school day ahead
+        {{2020, 1, 1}, {2026, 3, 31}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(forecastDateIn(plan, c.picked), c.on) << c.picked.toString(Qt::ISODate).toStdString();
+
+    // Before the year the forecast is the projection: 174 units of 国語, counted by hand above, with
+    // 5 October's registered 9 units in place of that Monday's 6 by the timetable.
+    const Forecast before = forecastPlan(plan, forecastDateIn(plan, {2026, 2, 1}));
+    const ForecastRow& kokugo = rowOf(before, Field::kokugo);
+    EXPECT_EQ(kokugo.figures.done, 0);
+    EXPECT_EQ(kokugo.figures.planned, 9);
+    EXPECT_EQ(kokugo.figures.forecast, 174 - 6 + 9);
+}
+
+// A plan whose forecast leaves 16 bits (here the total the standard counts: 総授業時数 at the limit
+// with クラブ below zero) still lists its plan and registered hours; only the forecast is missing.
+TEST(Forecast, AClassWhoseForecastOverflowsKeepsItsOtherFigures)
+{
+    Plan plan = mondaysOf2026();
+    addDay(plan, {2026, 10, 5}, kE + QStringLiteral("国国国"));
+    plan.objYearPlan->SouJyugyouJisuu = 32767;
+    plan.objYearPlan->kurabu = -100;
+    const ClassYear c = classYear(plan, {}, {2026, 10, 15});
+    EXPECT_FALSE(c.forecast.has_value());
+    EXPECT_EQ(c.year.actual.kokugo, 9);
+    EXPECT_EQ(c.year.plan.SouJyugyouJisuu, 32767);
+    EXPECT_TRUE(classYear(mondaysOf2026(), {}, {2026, 10, 15}).forecast.has_value());
 }

@@ -3,7 +3,7 @@
 #include "cliargs.h"
 #include "clisupport.h"
 #include "commands.h"
-#include "json.h"
+#include "forecastjson.h"
 
 #include "core/standardhours.h"
 #include "totals/forecast.h"
@@ -12,17 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Json figuresJson(Json object, const ForecastFigures& f)
-{
-    object.add(u"done"_s, static_cast<int>(f.done))
-        .add(u"planned"_s, static_cast<int>(f.planned))
-        .add(u"timetable"_s, static_cast<int>(f.timetable))
-        .add(u"forecast"_s, static_cast<int>(f.forecast))
-        .add(u"plan"_s, static_cast<int>(f.plan))
-        .add(u"standard"_s, Json(f.standard));
-    return object;
-}
 
 QStringList figureCells(const ForecastFigures& f)
 {
@@ -49,31 +38,11 @@ int runForecast(const QStringList& arguments, CliContext& context)
     const Forecast f = forecastPlan(plan, date);
 
     if (args.has(u"--json"_s)) {
-        Json rows = Json::array();
-        for (const ForecastRow& row : f.rows) {
-            Json r = Json::object();
-            r.add(u"field"_s, fieldName(row.field));
-            rows.add(figuresJson(std::move(r), row.figures));
-        }
-        Json line;
-        if (f.lineHours) {
-            line = Json::object();
-            line.add(u"hours"_s, *f.lineHours).add(u"forecastAbove"_s, Json::boolean(f.lineReached));
-        }
-        Json weeks = Json::array();
-        for (const TimetableWeek& week : f.weeks) {
-            Json w = Json::object();
-            w.add(u"from"_s, isoDate(week.from)).add(u"units"_s, static_cast<int>(week.units));
-            weeks.add(std::move(w));
-        }
-        Json root = Json::object();
-        root.add(u"date"_s, isoDate(date))
+        Json head = Json::object();
+        head.add(u"date"_s, isoDate(date))
             .add(u"schoolYear"_s, static_cast<int>(plan.intYear))
-            .add(u"grade"_s, static_cast<int>(plan.intGrade))
-            .add(u"rows"_s, std::move(rows))
-            .add(u"total"_s, figuresJson(Json::object(), f.total))
-            .add(u"line"_s, std::move(line))
-            .add(u"periodsPerWeek"_s, std::move(weeks));
+            .add(u"grade"_s, static_cast<int>(plan.intGrade));
+        const Json root = forecastJson(f, std::move(head));
         context.out << root.toText() << u'\n';
         return kExitOk;
     }

@@ -2,6 +2,7 @@
 
 #include "calendar/dates.h"
 #include "core/mirteerror.h"
+#include "core/standardhours.h"
 #include "document/classcalendars.h"
 #include "planfile/csvreader.h"
 #include "platform/grid.h"
@@ -10,6 +11,7 @@
 #include "platform/twips.h"
 #include "reports/schoolsummarysheet.h"
 #include "summary/csvtables.h"
+#include "summary/summaryforecast.h"
 #include "ui/common/differencecolor.h"
 #include "ui/common/importreport.h"
 #include "ui/common/services.h"
@@ -41,7 +43,46 @@ constexpr int kFigureTwips = 930;
 
 const QColor kActualBack(230, 255, 255);
 
-const char16_t* const kParts[] = {u"計画", u"実績", u"増減"};
+constexpr int kLineTwips = 1800;
+constexpr int kStandardTotalTwips = 1500;  // "標準の総授業時数" reads whole over its figures
+const QColor kForecastBack(235, 245, 255); // as the tally window's 見込み column
+
+// What a column of the grid shows of a class: the year's figures, a forecast part, or the line.
+enum class Shows { Plan, Actual, Difference, Forecast, Line };
+
+struct GridColumn {
+    QString group; // the field's label, 標準の総授業時数, or the line
+    QString part;  // 計画 … 見込－標準; empty for the line
+    Field field = Field::kokugo;
+    bool standardTotal = false;
+    Shows shows = Shows::Plan;
+    ForecastPart forecastPart = ForecastPart::Forecast;
+
+    QString heading() const { return part.isEmpty() ? group : group + u'･' + part; }
+};
+
+// Each field's 計画, 実績 and 増減; with the forecast its 見込み, 見込－計画 and 見込－標準 beside them,
+// and at the end the standard's total and the ministry's line.
+std::vector<GridColumn> gridColumns(const std::vector<Field>& fields, bool forecast)
+{
+    std::vector<GridColumn> out;
+    const auto addForecast = [&out](const QString& group, Field f, bool standardTotal) {
+        for (ForecastPart part : kForecastParts)
+            out.push_back({group, forecastPartName(part), f, standardTotal, Shows::Forecast, part});
+    };
+    for (Field f : fields) {
+        out.push_back({fieldLabel(f), u"計画"_s, f, false, Shows::Plan});
+        out.push_back({fieldLabel(f), u"実績"_s, f, false, Shows::Actual});
+        out.push_back({fieldLabel(f), u"増減"_s, f, false, Shows::Difference});
+        if (forecast)
+            addForecast(fieldLabel(f), f, false);
+    }
+    if (forecast) {
+        addForecast(standardTotalLabel(), Field::SouJyugyouJisuu, true);
+        out.push_back({u"大きく上回る目安"_s, QString(), Field::SouJyugyouJisuu, true, Shows::Line});
+    }
+    return out;
+}
 
 template <typename W> W* named(W* widget, const QString& name, const QString& accessibleName)
 {
@@ -87,7 +128,17 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     cboSummaryYear->setMinimumContentsLength(10);
     lblSummaryYear->setBuddy(cboSummaryYear);
 
+    chkSummaryForecast = named(new QPushButton(u"見込み(&F)"_s, this), u"chkSummaryForecast"_s, u"見込み"_s);
+    chkSummaryForecast->setCheckable(true);
+    chkSummaryForecast->setToolTip(
+        u"各学級の、日付までの実績に、その後の予定の日と時間割を足して、年度末の時数を"
+        u"見込みます。日付を指定しないときは今日までの実績からです。"_s);
+
     lblSummaryStatus = named(new QLabel(this), u"lblSummaryStatus"_s, QString());
+
+    lblSummaryForecast = named(new QLabel(this), u"lblSummaryForecast"_s, QString());
+    lblSummaryForecast->setWordWrap(true);
+    lblSummaryForecast->hide();
 
     gridSummary = named(new Grid(this), u"gridSummary"_s, u"学校全体の集計表"_s);
     gridSummary->setGridFontName(u"ＭＳ Ｐゴシック"_s);
@@ -127,6 +178,8 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     filter->addWidget(lblSummaryYear);
     filter->addWidget(cboSummaryYear);
     filter->addSpacing(24);
+    filter->addWidget(chkSummaryForecast);
+    filter->addSpacing(24);
     filter->addWidget(lblSummaryStatus, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -141,6 +194,7 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     layout->addLayout(files);
     layout->addLayout(filter);
     layout->addWidget(gridSummary, 1);
+    layout->addWidget(lblSummaryForecast);
     layout->addWidget(lblSummaryErrors);
     layout->addWidget(lstSummaryErrors);
     layout->addLayout(bottom);
@@ -153,7 +207,8 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     setTabOrder(cmdSummaryImportCalendar, chkSummaryUntil);
     setTabOrder(chkSummaryUntil, dtpSummaryUntil);
     setTabOrder(dtpSummaryUntil, cboSummaryYear);
-    setTabOrder(cboSummaryYear, gridSummary);
+    setTabOrder(cboSummaryYear, chkSummaryForecast);
+    setTabOrder(chkSummaryForecast, gridSummary);
     setTabOrder(gridSummary, lstSummaryErrors);
     setTabOrder(lstSummaryErrors, cboSummaryEncoding);
     setTabOrder(cboSummaryEncoding, cmdSummarySaveCsv);
@@ -168,6 +223,7 @@ frmSchoolSummary::frmSchoolSummary(Services& services, QWidget* parent)
     connect(chkSummaryUntil, &QCheckBox::clicked, this, &frmSchoolSummary::chkSummaryUntil_Click);
     connect(dtpSummaryUntil, &QDateEdit::dateChanged, this, &frmSchoolSummary::dtpSummaryUntil_Change);
     connect(cboSummaryYear, &QComboBox::activated, this, &frmSchoolSummary::cboSummaryYear_Click);
+    connect(chkSummaryForecast, &QPushButton::clicked, this, &frmSchoolSummary::chkSummaryForecast_Click);
     connect(cmdSummarySaveCsv, &QPushButton::clicked, this, &frmSchoolSummary::cmdSummarySaveCsv_Click);
     connect(cmdSummaryPrint, &QPushButton::clicked, this, &frmSchoolSummary::cmdSummaryPrint_Click);
     connect(cmdSummaryClose, &QPushButton::clicked, this, &frmSchoolSummary::cmdSummaryClose_Click);
@@ -280,6 +336,11 @@ void frmSchoolSummary::cboSummaryYear_Click()
     runUserCommand(m_services.dialogs, this, [this] { fillGrid(); });
 }
 
+void frmSchoolSummary::chkSummaryForecast_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] { fillGrid(); });
+}
+
 void frmSchoolSummary::cmdSummarySaveCsv_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
@@ -299,7 +360,8 @@ void frmSchoolSummary::cmdSummaryPrint_Click()
         if (!m_services.dialogs.printDialog(this, *m_services.printer))
             return;
         const std::unique_ptr<Printer> printer = m_services.openPrinter(*m_services.printer);
-        subPrintSchoolSummary(m_summary, *printer, landscapeArea(*m_services.printer));
+        subPrintSchoolSummary(m_summary, *printer, landscapeArea(*m_services.printer),
+                              chkSummaryForecast->isChecked());
         if (printer->hasFailed())
             throw MirteError(u"印刷できませんでした。プリンタの設定を確かめてください。"_s);
     });
@@ -331,7 +393,9 @@ bool frmSchoolSummary::hasClasses()
 void frmSchoolSummary::refresh()
 {
     const int shownYear = cboSummaryYear->currentData().isValid() ? cboSummaryYear->currentData().toInt() : 0;
-    m_summary = summarizePlanFiles(m_files, chkSummaryUntil->isChecked() ? dtpSummaryUntil->date() : QDate());
+    const QDate until = chkSummaryUntil->isChecked() ? dtpSummaryUntil->date() : QDate();
+    // Forecasts are always made, so that the CSV carries them; the grid shows them on request.
+    m_summary = summarizePlanFiles(m_files, until, until.isValid() ? until : m_services.clock.today());
 
     cboSummaryYear->clear();
     int pick = static_cast<int>(m_summary.years.size()) - 1; // the latest year unless one was shown
@@ -366,9 +430,11 @@ void frmSchoolSummary::fillGrid()
     lblSummaryStatus->setText(status);
     lblSummaryStatus->setAccessibleName(status);
 
-    const std::vector<Field> fields = table ? table->fields : std::vector<Field>{};
+    const bool forecast = chkSummaryForecast->isChecked();
+    const std::vector<GridColumn> columns =
+        gridColumns(table ? table->fields : std::vector<Field>{}, forecast);
     const int rows = 1 + (table ? static_cast<int>(table->rows.size()) : 0);
-    const int cols = kFixedCols + 3 * static_cast<int>(fields.size());
+    const int cols = kFixedCols + static_cast<int>(columns.size());
     gridSummary->clear();
     gridSummary->setRows(rows);
     gridSummary->setCols(cols);
@@ -378,36 +444,70 @@ void frmSchoolSummary::fillGrid()
     gridSummary->setTextMatrix(0, 1, u"担任"_s);
     for (int c = 0; c < cols; ++c) {
         if (c >= kFixedCols) {
-            const Field f = fields[std::size_t((c - kFixedCols) / 3)];
-            gridSummary->setColWidthTwips(c, kFigureTwips);
-            const QString part = QString::fromUtf16(kParts[(c - kFixedCols) % 3]);
-            gridSummary->setTextMatrix(0, c, fieldLabel(f) + u'･' + part);
+            const GridColumn& col = columns[std::size_t(c - kFixedCols)];
+            gridSummary->setColWidthTwips(c, col.shows == Shows::Line ? kLineTwips
+                                             : col.standardTotal      ? kStandardTotalTwips
+                                                                      : kFigureTwips);
+            gridSummary->setTextMatrix(0, c, col.heading());
             // The fixed heading shows it on two lines, so 総授業時数 reads whole over its figures.
-            gridSummary->horizontalHeaderItem(c)->setText(fieldLabel(f) + u'\n' + part);
+            gridSummary->horizontalHeaderItem(c)->setText(col.part.isEmpty() ? col.group
+                                                                             : col.group + u'\n' + col.part);
+            if (col.standardTotal)
+                gridSummary->horizontalHeaderItem(c)->setToolTip(
+                    u"総授業時数から、標準授業時数のないクラブ・児童会・学校行事を除いた時数"_s);
+            if (col.shows == Shows::Line)
+                gridSummary->horizontalHeaderItem(c)->setToolTip(u"出典："_s +
+                                                                 QString::fromUtf16(ministryLines().source));
         }
         gridSummary->setCellCentered(0, c);
     }
+    fillForecastNote(table, forecast);
     if (!table)
         return;
     for (int r = 1; r < rows; ++r) {
         const ClassYear& y = table->rows[std::size_t(r - 1)].figures;
-        const QString name = u"%1年%2組"_s.arg(y.grade).arg(y.strClass);
+        const QString name = className(y);
         gridSummary->setTextMatrix(r, 0, name);
         gridSummary->setCellCentered(r, 0);
         gridSummary->setTextMatrix(r, 1, y.teacher);
         for (int c = kFixedCols; c < cols; ++c) {
-            const Field f = fields[std::size_t((c - kFixedCols) / 3)];
-            const int part = (c - kFixedCols) % 3;
+            const GridColumn& col = columns[std::size_t(c - kFixedCols)];
+            const Field f = col.field;
             QString text;
-            if (part == 0) {
-                text = UnitsToText(y.year.plan[f]);
-            } else if (part == 1) {
+            switch (col.shows) {
+            case Shows::Plan: text = UnitsToText(y.year.plan[f]); break;
+            case Shows::Actual:
                 text = UnitsToText(y.year.actual[f]);
                 gridSummary->setCellBackColor(r, c, kActualBack);
-            } else {
+                break;
+            case Shows::Difference: {
                 const std::optional<Units> d = y.year.difference(f);
                 gridSummary->setCellForeColor(r, c, differenceColor(d ? *d : -1)); // 桁あふれ in red
                 text = differenceText(y.year, f);
+                break;
+            }
+            case Shows::Forecast: {
+                if (col.forecastPart == ForecastPart::Forecast)
+                    gridSummary->setCellBackColor(r, c, kForecastBack);
+                const ForecastFigures* x = !y.forecast         ? nullptr
+                                           : col.standardTotal ? &y.forecast->total
+                                                               : forecastFigures(y, f);
+                if (!y.forecast) {
+                    text = u"桁あふれ"_s;
+                    gridSummary->setCellForeColor(r, c, differenceColor(-1));
+                } else if (x) {
+                    // As the tally window marks them: the forecast red under the standard and blue
+                    // over the plan, a difference by its sign.
+                    gridSummary->setCellForeColor(r, c,
+                                                  differenceColor(forecastPartSign(*x, col.forecastPart)));
+                    text = forecastPartText(*x, col.forecastPart);
+                }
+                break;
+            }
+            case Shows::Line:
+                if (y.forecast)
+                    text = lineText(*y.forecast);
+                break;
             }
             gridSummary->setTextMatrix(r, c, text);
             QTableWidgetItem* cell = gridSummary->item(r, c);
@@ -416,4 +516,38 @@ void frmSchoolSummary::fillGrid()
             cell->setData(Qt::AccessibleDescriptionRole, name + u' ' + gridSummary->textMatrix(0, c));
         }
     }
+}
+
+void frmSchoolSummary::fillForecastNote(const SchoolYearTable* table, bool forecast)
+{
+    lblSummaryForecast->setVisible(forecast && table);
+    if (!forecast || !table)
+        return;
+    QStringList lines;
+    QString shortLine;
+    lines << forecastBasis(table->schoolYear, m_summary.forecastOn) +
+                 (chkSummaryUntil->isChecked() ? u"（年度末まで）です。"_s
+                                               : u"（年度末まで）です。日付を選ばないときは今日からです。"_s);
+    const QStringList under = classesShortOfStandard(*table);
+    if (!under.isEmpty()) {
+        shortLine = u"標準授業時数に足りない見込みの教科がある学級："_s + under.join(u"、"_s);
+        lines << shortLine;
+    } else if (standardCourseOf(table->schoolYear)) {
+        lines << u"どの学級も、どの教科も標準授業時数に届く見込みです。"_s;
+    }
+    if (greatlyAboveLineHours(table->schoolYear, 1)) {
+        // Said as information: the ministry counts such years, it does not forbid them.
+        const QStringList above = classesReachingTheLine(*table);
+        lines << (above.isEmpty()
+                      ? u"「標準授業時数を大きく上回る」目安に達する見込みの学級はありません。"_s
+                      : u"「標準授業時数を大きく上回る」目安に達する見込みの学級："_s + above.join(u"、"_s));
+    }
+    QStringList html;
+    for (const QString& line : lines)
+        html << (line == shortLine ? u"<span style=\"color:#ff0000\">%1</span>"_s.arg(line.toHtmlEscaped())
+                                   : line.toHtmlEscaped());
+    lblSummaryForecast->setTextFormat(Qt::RichText);
+    lblSummaryForecast->setText(html.join(u"<br>"_s));
+    lblSummaryForecast->setAccessibleName(lines.join(u'\n'));
+    lblSummaryForecast->setToolTip(u"出典："_s + QString::fromUtf16(ministryLines().source));
 }

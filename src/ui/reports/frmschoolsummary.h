@@ -1,6 +1,7 @@
 // The whole-school summary window (学校全体の集計): the teacher in charge of the curriculum picks
 // the classes' plan files (several at once, or a folder), sees each class's year plan against the
-// hours registered up to a date, one school year at a time, and saves the table as CSV or prints it.
+// hours registered up to a date and, on request, where each class's year will end, one school year at
+// a time, and saves the table as CSV or prints it.
 #pragma once
 
 #include "summary/schoolsummary.h"
@@ -38,6 +39,8 @@ public Q_SLOTS:
     void chkSummaryUntil_Click();
     void dtpSummaryUntil_Change();
     void cboSummaryYear_Click();
+    // Shows or hides each class's forecast beside its figures; printing then adds its pages.
+    void chkSummaryForecast_Click();
     void cmdSummarySaveCsv_Click();
     void cmdSummaryPrint_Click();
     void cmdSummaryClose_Click();
@@ -46,6 +49,8 @@ private:
     void addFiles(const QStringList& files);
     void refresh();
     void fillGrid();
+    // The line under the grid: the date, the classes left under a standard, those over the line.
+    void fillForecastNote(const SchoolYearTable* table, bool forecast);
     // False, after telling the teacher, when there is nothing to save or print.
     bool hasClasses();
 
@@ -62,7 +67,9 @@ private:
     QDateEdit* dtpSummaryUntil = nullptr;
     QLabel* lblSummaryYear = nullptr;
     QComboBox* cboSummaryYear = nullptr;
+    QPushButton* chkSummaryForecast = nullptr;
     QLabel* lblSummaryStatus = nullptr;
+    QLabel* lblSummaryForecast = nullptr;
     Grid* gridSummary = nullptr;
     QLabel* lblSummaryErrors = nullptr;
     QListWidget* lstSummaryErrors = nullptr;
