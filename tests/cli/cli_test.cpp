@@ -952,5 +952,7 @@ TEST_F(Cli, RegisterTakesTheOpenSchoolDaysUpToTheGivenDate)
 
     EXPECT_EQ(cli({u"register"_s, in, u"--output"_s, out}).exitCode, 2);
     EXPECT_EQ(cli({u"register"_s, in, u"--through"_s, u"2001-10-16"_s}).exitCode, 2);
-    EXPECT_EQ(cli({u"register"_s, in, u"--through"_s, u"2003-01-01"_s, u"--output"_s, out}).exitCode, 2);
+    const CliRun outside = cli({u"register"_s, in, u"--through"_s, u"2003-01-01"_s, u"--output"_s, out});
+    EXPECT_EQ(outside.exitCode, 2);
+    EXPECT_TRUE(outside.err.contains(u"--through は平成13年度"_s)) << outside.err.toStdString();
 }

@@ -52,16 +52,16 @@ QString tableLine(const QString& label, const QStringList& cells, int labelWidth
     return line;
 }
 
-QDate schoolYearDateArgument(const Plan& plan, const QString& text)
+QDate schoolYearDateArgument(const Plan& plan, const QString& text, const QString& option)
 {
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
-        throw UsageError(QStringLiteral("--date は YYYY-MM-DD の形で指定してください: %1").arg(text));
+        throw UsageError(QStringLiteral("%1 は YYYY-MM-DD の形で指定してください: %2").arg(option, text));
     const QDate first = DateSerial(plan.intYear, 4, 1);
     const QDate last = DateSerial(plan.intYear + 1, 3, 31);
     if (date < first || date > last)
-        throw UsageError(QStringLiteral("--date は%1（%2～%3）の日付にしてください。")
-                             .arg(schoolYearName(plan.intYear), isoDate(first), isoDate(last)));
+        throw UsageError(QStringLiteral("%1 は%2（%3～%4）の日付にしてください。")
+                             .arg(option, schoolYearName(plan.intYear), isoDate(first), isoDate(last)));
     return date;
 }
 

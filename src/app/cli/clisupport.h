@@ -15,8 +15,10 @@ Plan openPlan(const QString& path);
 // "2001-10-15".
 QString isoDate(const QDate& date);
 
-// A --date argument: YYYY-MM-DD within the plan's school year. Throws UsageError otherwise.
-QDate schoolYearDateArgument(const Plan& plan, const QString& text);
+// A date argument (--date unless named otherwise): YYYY-MM-DD within the plan's school year. Throws
+// UsageError, naming the option, otherwise.
+QDate schoolYearDateArgument(const Plan& plan, const QString& text,
+                             const QString& option = QStringLiteral("--date"));
 
 // "+1.0", "-2.1", "0.0": a difference in hour text, an excess with its sign.
 QString signedText(long long difference);

@@ -22,7 +22,7 @@ int runRegister(const QStringList& arguments, CliContext& context)
     if (!output || output->isEmpty())
         throw UsageError(u"--output OUT.rv を指定してください。"_s);
     Plan plan = openPlan(args.positional[0]);
-    const QDate last = schoolYearDateArgument(plan, *through);
+    const QDate last = schoolYearDateArgument(plan, *through, u"--through"_s);
     const QDate today = SystemClock().today();
 
     const BulkRegistration days = registrationOf(plan, DateSerial(plan.intYear, 4, 1), last, today);
