@@ -39,6 +39,33 @@ QString sevenPeriods(QString subjects)
     return subjects;
 }
 
+// A content that begins with the name of a unit of the period's subject, alone or followed by a space
+// (half- or full-width) and free text, names that unit; the longest name wins where one name begins
+// another.
+struct UnitInContent {
+    QString unit;
+    QString rest;
+};
+
+UnitInContent unitInContent(const Plan& plan, QChar initial, const QString& content)
+{
+    const std::optional<Field> field = plan.catalogue().fieldOfInitial(initial);
+    const auto units = field ? plan.objUnitPlan.find(*field) : plan.objUnitPlan.end();
+    UnitInContent best{{}, content};
+    if (units == plan.objUnitPlan.end())
+        return best;
+    for (const TeachingUnit& u : units->second) {
+        const QString& name = u.strName;
+        if (!content.startsWith(name) || name.size() <= best.unit.size())
+            continue;
+        if (content.size() == name.size())
+            best = {name, {}};
+        else if (content[name.size()] == u' ' || content[name.size()] == u'\u3000')
+            best = {name, content.mid(name.size() + 1)};
+    }
+    return best;
+}
+
 } // namespace
 
 std::vector<CsvRecord> parseCsv(const QString& text)
@@ -199,7 +226,9 @@ DayEdits lessonBookImportEdits(const Plan& plan, const QByteArray& csv)
         }
         periodLines.emplace(key, row.line);
         record.strSubject[period] = initial[0];
-        record.strContent[static_cast<std::size_t>(period)] = content;
+        const UnitInContent named = unitInContent(plan, initial[0], content);
+        record.strUnit[static_cast<std::size_t>(period)] = named.unit;
+        record.strContent[static_cast<std::size_t>(period)] = named.rest;
     }
 
     if (!errors.isEmpty()) {

@@ -310,6 +310,132 @@ void applyWeekNotes(Plan& plan, const ExtensionSection& section, const QString& 
     }
 }
 
+// The unit plan, one line a unit in teaching order, subjects in the annual plan's order:
+// "kokugo 24 6 白いぼうし" (the subject's field, the planned hours as a unit count, the month 1–12 or 0
+// for none, the name: the rest of the line). A plan without units has no such section.
+bool hasUnits(const Plan& s)
+{
+    return !s.objUnitPlan.empty();
+}
+
+QStringList unitValues(const Plan& s)
+{
+    QStringList values;
+    for (Field f : unitSubjects(s.catalogue()))
+        if (const auto units = s.objUnitPlan.find(f); units != s.objUnitPlan.end())
+            for (const TeachingUnit& u : units->second)
+                values.append(
+                    u"%1 %2 %3 %4"_s.arg(fieldName(f)).arg(u.intPlanned).arg(u.intMonth).arg(u.strName));
+    return values;
+}
+
+void applyUnits(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    static const QRegularExpression form(u"^([A-Za-z]+) (-?\\d{1,6}) (\\d{1,2}) (.+)$"_s);
+    const std::vector<Field> fields = unitSubjects(plan.catalogue());
+    for (qsizetype k = 0; k < section.values.size(); ++k) {
+        const int line = section.firstLine + static_cast<int>(k);
+        const QRegularExpressionMatch match = form.match(section.values[k]);
+        if (!match.hasMatch())
+            throw PlanFileError(
+                fileName, line,
+                u"単元は「教科 時数 月 単元名」の形です（「%1」）。"_s.arg(section.values[k].left(20)));
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&](Field f) { return fieldName(f) == match.captured(1); });
+        if (field == fields.end())
+            throw PlanFileError(fileName, line,
+                                u"「%1」は%2の計画で単元を持てる教科ではありません。"_s.arg(
+                                    match.captured(1), schoolYearName(plan.intYear)));
+        const int planned = match.captured(2).toInt();
+        const int month = match.captured(3).toInt();
+        if (planned < 0 || planned > 32767)
+            throw PlanFileError(fileName, line,
+                                u"単元の時数「%1」は 0～32767 ではありません。"_s.arg(planned));
+        if (month > 12)
+            throw PlanFileError(fileName, line,
+                                u"単元の月「%1」は 1～12（なしは 0）ではありません。"_s.arg(month));
+        const QString name = match.captured(4);
+        checkText(name, kMaxUnitNameLength, line, u"単元名"_s, fileName);
+        if (unitIndex(plan.objUnitPlan, *field, name) >= 0)
+            throw PlanFileError(fileName, line,
+                                u"%1の単元「%2」が二度あります。"_s.arg(fieldLabel(*field), name));
+        plan.objUnitPlan[*field].push_back({name, static_cast<Units>(planned), month});
+    }
+}
+
+// The unit a period teaches: "2026-10-12 2 白いぼうし" (the date, the period 0–6, the unit's name among
+// the units of the period's subject). A link whose subject no longer has that unit is not written.
+bool resolves(const Plan& s, const RivoDayTime& d, std::size_t p)
+{
+    const QString& unit = d.strUnit[p];
+    if (unit.isEmpty() || static_cast<qsizetype>(p) >= d.strSubject.size())
+        return false;
+    const std::optional<Field> field = s.catalogue().fieldOfInitial(d.strSubject[static_cast<qsizetype>(p)]);
+    return field && unitIndex(s.objUnitPlan, *field, unit) >= 0;
+}
+
+bool hasPeriodUnits(const Plan& s)
+{
+    if (s.objDayChain && !s.objUnitPlan.empty())
+        for (const RivoDayTime* d = s.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+            for (std::size_t p = 0; p < d->strUnit.size(); ++p)
+                if (resolves(s, *d, p))
+                    return true;
+    return false;
+}
+
+QStringList periodUnitValues(const Plan& s)
+{
+    QStringList values;
+    for (const RivoDayTime* d = s.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+        for (std::size_t p = 0; p < d->strUnit.size(); ++p)
+            if (resolves(s, *d, p))
+                values.append(u"%1 %2 %3"_s.arg(isoDate(d->dateThisDay)).arg(p).arg(d->strUnit[p]));
+    return values;
+}
+
+void applyPeriodUnits(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    QSet<QString> seen;
+    for (qsizetype k = 0; k < section.values.size(); ++k) {
+        const int line = section.firstLine + static_cast<int>(k);
+        const DatedValue v = splitDatedValue(section, k, fileName, u"時限"_s);
+        if (v.word.size() != 1 || v.word[0] < u'0' || v.word[0] > u'6')
+            throw PlanFileError(fileName, line, u"時限「%1」は 0～6 ではありません。"_s.arg(v.word));
+        const int period = v.word[0].unicode() - u'0';
+        RivoDayTime* day = nullptr;
+        for (RivoDayTime* d = plan.objDayChain->objNextDay.get(); d && !day; d = d->objNextDay.get())
+            if (d->dateThisDay == v.date)
+                day = d;
+        if (!day)
+            throw PlanFileError(fileName, line,
+                                u"%1 の日の記録がありません（単元は日の記録に付きます）。"_s.arg(
+                                    v.date.toString(u"yyyy/M/d"_s)));
+        const QString key = isoDate(v.date) + v.word;
+        if (seen.contains(key))
+            throw PlanFileError(
+                fileName, line,
+                u"%1 の%2時限の単元が二度あります。"_s.arg(v.date.toString(u"yyyy/M/d"_s)).arg(period));
+        seen.insert(key);
+        const std::optional<Field> field = period < day->strSubject.size()
+                                               ? plan.catalogue().fieldOfInitial(day->strSubject[period])
+                                               : std::nullopt;
+        if (!field || unitIndex(plan.objUnitPlan, *field, v.text) < 0)
+            throw PlanFileError(
+                fileName, line,
+                u"%1 の%2時限の教科には単元「%3」がありません。"_s.arg(v.date.toString(u"yyyy/M/d"_s))
+                    .arg(period)
+                    .arg(v.text));
+        const QString shown = periodContentText(v.text, day->strContent[static_cast<std::size_t>(period)]);
+        if (shown.size() > kMaxContentLength)
+            throw PlanFileError(
+                fileName, line,
+                u"単元名と授業の内容が長すぎます（%1文字。%2文字までです）。"_s.arg(shown.size())
+                    .arg(kMaxContentLength));
+        day->strUnit[static_cast<std::size_t>(period)] = v.text;
+    }
+}
+
 // Names of the days off picked on the calendar, one a line: "10/15 開校記念日". A plan that has none
 // has no such section, so every plan without names keeps its file as it was.
 bool hasDayOffNames(const Plan& s)
@@ -363,6 +489,8 @@ const std::vector<SectionKind>& sectionKinds()
          applyLaterSubject<Field::gaikokugokatsudou>},
         {u"jugyounaiyou", u"授業の内容", neverOfYear, hasContents, contentValues, applyContents},
         {u"shuuan", u"週のねらいと反省", neverOfYear, hasWeekNotes, weekNoteValues, applyWeekNotes},
+        {u"tangen", u"単元計画", neverOfYear, hasUnits, unitValues, applyUnits},
+        {u"jugyoutangen", u"授業の単元", neverOfYear, hasPeriodUnits, periodUnitValues, applyPeriodUnits},
         {u"kyuugyoubi", u"休業日の名前", neverOfYear, hasDayOffNames, dayOffNameValues, applyDayOffNames},
         {u"timetables", u"途中からの週時間割", neverOfYear, timetablesNeeded, timetablesValues,
          applyTimetables},
