@@ -26,6 +26,21 @@ bool isPickedDayOff(const Plan& plan, const QDate& date)
     return false;
 }
 
+QHash<QDate, QString> pickedDayOffTips(const Plan& plan)
+{
+    QHash<QDate, QString> tips;
+    const int count = std::min<int>(plan.intHolidayCount, kMaxHolidayCount);
+    for (int i = kFixedHolidayCount; i < count; ++i) {
+        const QDate date = plan.dateHoliday[static_cast<std::size_t>(i)];
+        if (!date.isValid())
+            continue;
+        const QString name = plan.dayOffNames.value(date).trimmed();
+        tips.insert(date, name.isEmpty() ? QStringLiteral("休業日（追加した休み）")
+                                         : QStringLiteral("休業日：") + name);
+    }
+    return tips;
+}
+
 bool removeDayOff(Plan& plan, const QDate& date)
 {
     const std::int16_t day = dayNumber(date);

@@ -24,6 +24,8 @@ const QColor kSundayColor(0xC8, 0x10, 0x10);
 const QColor kSaturdayColor(0x10, 0x40, 0xC0);
 const QColor kOutOfBoundsColor(0xB8, 0xB8, 0xB8);
 const QColor kTodayColor(0xE0, 0x60, 0x00);
+const QColor kRegisteredColor(0x2E, 0x7D, 0x32); // a registered day's mark
+const QColor kPlannedColor(0x15, 0x65, 0xC0);    // a planned day's mark
 const QColor kTitleBack(0xEE, 0xF2, 0xF8);
 
 const QString kWeekdayHeadings[7] = {QStringLiteral("日"), QStringLiteral("月"), QStringLiteral("火"),
@@ -240,6 +242,37 @@ void MonthCalendar::setDayNotes(QHash<QDate, QString> notes)
     m_notes = std::move(notes);
     updateAccessibleDescription();
     update();
+}
+
+void MonthCalendar::setDayTips(QHash<QDate, QString> tips)
+{
+    if (tips == m_tips)
+        return;
+    m_tips = std::move(tips);
+    updateAccessibleDescription();
+}
+
+void MonthCalendar::setDayMarks(QHash<QDate, DayMark> marks)
+{
+    if (marks == m_marks)
+        return;
+    m_marks = std::move(marks);
+    updateAccessibleDescription();
+    update();
+}
+
+QString MonthCalendar::dayTexts(const QDate& date) const
+{
+    QStringList texts;
+    for (const QString& text : {m_notes.value(date), m_tips.value(date)})
+        if (!text.isEmpty())
+            texts << text;
+    switch (dayMark(date)) {
+    case DayMark::Registered: texts << QStringLiteral("登録済"); break;
+    case DayMark::Planned: texts << QStringLiteral("計画"); break;
+    case DayMark::None: break;
+    }
+    return texts.join(u'、');
 }
 
 QDate MonthCalendar::lastVisibleDay() const
@@ -468,7 +501,7 @@ void MonthCalendar::updateAccessibleDescription()
 {
     QString text;
     if (m_focus.isValid()) {
-        text = dayDescription(m_focus) + m_notes.value(m_focus);
+        text = dayDescription(m_focus) + dayTexts(m_focus);
         if (m_selStart.isValid() && m_focus >= m_selStart && m_focus <= m_selEnd)
             text += QStringLiteral("、選択中");
         if (m_bold.contains(m_focus))
@@ -560,6 +593,22 @@ void MonthCalendar::paintEvent(QPaintEvent*)
             p.setFont(m_bold.contains(date) ? bold : normal);
             p.setPen(ink);
             p.drawText(r, Qt::AlignCenter, QString::number(day));
+            if (const DayMark mark = dayMark(date); mark != DayMark::None && pickable) {
+                // A short bar along the foot of the cell, under the number: filled green when
+                // registered, an outlined blue one when planned (white on the selection).
+                const QColor colour = selected && enabled           ? pal.color(QPalette::HighlightedText)
+                                      : mark == DayMark::Registered ? kRegisteredColor
+                                                                    : kPlannedColor;
+                const int width = std::max(8, r.width() / 2);
+                const QRect bar(r.center().x() - width / 2 + 1, r.bottom() - 3, width - 1, 3);
+                if (mark == DayMark::Registered) {
+                    p.fillRect(bar, colour);
+                } else {
+                    p.setPen(QPen(colour, 1));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(bar.adjusted(0, 0, -1, -1));
+                }
+            }
         }
     }
 }
@@ -568,7 +617,7 @@ bool MonthCalendar::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QString note = m_notes.value(dateAt(help->pos()));
+        const QString note = dayTexts(dateAt(help->pos()));
         if (note.isEmpty())
             QToolTip::hideText();
         else

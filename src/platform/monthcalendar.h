@@ -54,6 +54,18 @@ public:
     void setDayNotes(QHash<QDate, QString> notes);
     QString dayNote(const QDate& date) const { return m_notes.value(date); }
 
+    // Tips on days in their ordinary colours (the reason of a day off): the tooltip, and after the
+    // date in the accessible description. Replaces all earlier tips.
+    void setDayTips(QHash<QDate, QString> tips);
+    QString dayTip(const QDate& date) const { return m_tips.value(date); }
+
+    // What a day is in the class's record, marked under its number: a filled green bar for a
+    // registered day, an outlined blue one for a planned one; the mark's word is in the tooltip and
+    // the accessible description too. Replaces all earlier marks.
+    enum class DayMark { None, Planned, Registered };
+    void setDayMarks(QHash<QDate, DayMark> marks);
+    DayMark dayMark(const QDate& date) const { return m_marks.value(date, DayMark::None); }
+
     // Visible days in date order over all visible months, n counted from 1; only days within the
     // bounds count, since no other day can be shown as pickable. Past the last visible day it throws
     // std::out_of_range.
@@ -122,6 +134,8 @@ private:
     void updateButtons();
     void updateAccessibleDescription();
     void onLayoutChanged();
+    // What the tooltip and the accessible description say of a day beyond its date.
+    QString dayTexts(const QDate& date) const;
 
     Metrics m_metrics;
     int m_index = 0;
@@ -135,6 +149,8 @@ private:
     QDate m_selStart, m_selEnd;
     QSet<QDate> m_bold;
     QHash<QDate, QString> m_notes;
+    QHash<QDate, QString> m_tips;
+    QHash<QDate, DayMark> m_marks;
     QDate m_today;
     QDate m_pressed; // the pickable day under the last left press
     QToolButton* m_prev = nullptr;

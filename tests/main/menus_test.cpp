@@ -211,7 +211,7 @@ TEST_F(MenusTest, SaveAsKeepsTheReplacedFileAsItsBackup)
     const struct {
         const char* name;
         const char* backup;
-    } cases[] = {{"plan.rv", "plan.bak"}, {"plan", "plan.bak"}, {"my.plan.rv", "my.bak"}};
+    } cases[] = {{"plan.rv", "plan.bak"}, {"my.plan.rv", "my.bak"}};
     openPlan();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,18 +241,19 @@ TEST_F(MenusTest, SaveAsKeepsTheReplacedFileAsItsBackup)
 TEST_F(MenusTest, SaveAsToANewNameWritesNoBackup)
 {
     openPlan();
-    for (const char* name : {"2-2.rv", "2-2"}) {
+    for (const char* name : {"2-2.rv", "2-3"}) {
         dialogs.answerSaveFile(path(QString::fromUtf8(name)));
         trigger("mnuFileSaveAs");
     }
-    // Exactly the names typed: no extension added, no backup of a file that was not there.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), QStringList({"2-2", "2-2.rv"}));
-    EXPECT_EQ(contentOf(path(QStringLiteral("2-2"))), contentOf(path(QStringLiteral("2-2.rv"))));
+    // A name typed without ".rv" gets it; no backup of a file that was not there.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), QStringList({"2-2.rv", "2-3.rv"}));
+    EXPECT_EQ(contentOf(path(QStringLiteral("2-2.rv"))), contentOf(path(QStringLiteral("2-3.rv"))));
+    EXPECT_EQ(document.fileName(), path(QStringLiteral("2-3.rv")));
 
     // Save writes the current file again, and touches no other.
     document.registerDay(QDate(2001, 11, 1), QStringLiteral("　算算算算算　"), {});
     trigger("mnuFileSave");
-    const Plan reread = LoadPlanFile(path(QStringLiteral("2-2")));
+    const Plan reread = LoadPlanFile(path(QStringLiteral("2-3.rv")));
     EXPECT_EQ(recordCount(reread), 3);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(dialogs.messages().isEmpty());

@@ -88,8 +88,9 @@ TEST_F(MainWindowTest, RowsShowTheTimetableWithTheWeekdaysPeriods)
             EXPECT_TRUE(b->isEnabled());
         }
     }
-    // After a full week the keyboard rests on the last school day's button.
-    EXPECT_EQ(window->focusWidget(), command(5));
+    // The keyboard stays on the calendar where the week was picked: an Enter meant for the calendar
+    // never registers a day.
+    EXPECT_EQ(window->focusWidget(), calendar());
 }
 
 TEST_F(MainWindowTest, WithoutPeriodLengthsEveryPeriodShows)

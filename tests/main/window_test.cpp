@@ -23,7 +23,7 @@ TEST_F(MainWindowTest, MenusAsTheTeacherKnowsThem)
     open();
     struct Item {
         const char* name;
-        const char* caption; // empty: a separator
+        const char* caption; // empty: a separator; none: a recent plan, named by its file
     };
     const std::pair<const char*, std::vector<Item>> menus[] = {
         {"ﾌｧｲﾙ(&F)",
@@ -40,10 +40,18 @@ TEST_F(MainWindowTest, MenusAsTheTeacherKnowsThem)
           {"mnuFilePageSetup", "ﾍﾟｰｼﾞ設定(&U)..."},
           {"mnuFilePrint", "印刷(&P)..."},
           {"mnuFileImportLessonBook", "週案の読み込み(&W)..."},
+          {"mnuFileBar3", ""},
+          {"mnuFileRecent_0", nullptr},
+          {"mnuFileRecent_1", nullptr},
+          {"mnuFileRecent_2", nullptr},
+          {"mnuFileRecent_3", nullptr},
+          {"mnuFileRecent_4", nullptr},
           {"mnuFileBar2", ""},
           {"mnuFileExit", "終了(&X)"}}},
         {"編集(&E)",
-         {{"mnuEditModifyScedule", "計画を最初から変更"},
+         {{"mnuEditUndo", "元に戻す(&U)"},
+          {"mnuEditBar0", ""},
+          {"mnuEditModifyScedule", "計画を最初から変更"},
           {"mnuEditModifyHoliday", "休日の変更"},
           {"mnuEditModifySpecial", "特別な休日の変更"},
           {"mnuEditModifyTimeCredit", "週間時間表の変更"},
@@ -61,14 +69,17 @@ TEST_F(MainWindowTest, MenusAsTheTeacherKnowsThem)
         for (qsizetype i = 0; i < items.size(); ++i) {
             const Item& expected = menus[m].second[std::size_t(i)];
             EXPECT_EQ(items[i]->objectName(), QLatin1String(expected.name));
+            if (!expected.caption) // the recent plans: their text is the plan's file
+                continue;
             EXPECT_EQ(items[i]->isSeparator(), *expected.caption == 0) << expected.name;
             if (*expected.caption) {
                 EXPECT_EQ(items[i]->text(), QString::fromUtf8(expected.caption));
             }
         }
     }
-    EXPECT_EQ(child<QAction>(QStringLiteral("mnuFileNew"))->shortcut(),
-              QKeySequence(QStringLiteral("Ctrl+N")));
+    for (const auto& [item, keys] : {std::pair{"mnuFileNew", "Ctrl+N"}, std::pair{"mnuFileOpen", "Ctrl+O"},
+                                     std::pair{"mnuFilePrint", "Ctrl+P"}, std::pair{"mnuEditUndo", "Ctrl+Z"}})
+        EXPECT_EQ(child<QAction>(QLatin1String(item))->shortcut(), QKeySequence(QLatin1String(keys))) << item;
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ミルテ Ver1.2.3"));
 }
 

@@ -1,9 +1,11 @@
 #include "ui/main/frmmain.h"
 
 #include "calendar/dates.h"
+#include "calendar/daysoff.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "calendar/weekrange.h"
+#include "document/bulkregistration.h"
 #include "document/plandocument.h"
 #include "document/weekcopy.h"
 #include "platform/monthcalendar.h"
@@ -26,6 +28,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +134,17 @@ void frmMain::applyMenuRule()
     const bool hasFile = !m_document.fileName().isEmpty();
     mnuFileSave->setVisible(hasFile);
     mnuFileOpen->setVisible(!hasFile);
+    applyFileKeys();
+}
+
+void frmMain::applyFileKeys()
+{
+    // Ctrl+S saves the way the menu offers: over the file, or under a name while 上書き保存 is not
+    // in the menu. While 開く is not in the menu, Ctrl+O still opens.
+    const bool save = mnuFileSave->isVisible();
+    mnuFileSave->setShortcut(save ? QKeySequence(Qt::CTRL | Qt::Key_S) : QKeySequence());
+    mnuFileSaveAs->setShortcut(save ? QKeySequence() : QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileOpenKey->setEnabled(!mnuFileOpen->isVisible());
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -233,7 +248,8 @@ void frmMain::fillRow(int r, const WeekRow& row)
     showRowPlan(r, row.kind, row.contents);
     c.event->show();
     c.command->show();
-    c.command->setFocus();
+    // The keyboard stays where the teacher picked the week: on the calendar, where Enter picks again
+    // rather than registering a day nobody meant to.
 }
 
 void frmMain::setRowLocked(int r, bool locked)
@@ -297,9 +313,22 @@ void frmMain::MonthView1_Click()
     subDispHoliday();
 }
 
+void frmMain::markRecordedDays()
+{
+    QHash<QDate, MonthCalendar::DayMark> marks;
+    if (plan().objDayChain)
+        for (const RivoDayTime* day = plan().objDayChain->objNextDay.get(); day; day = day->objNextDay.get())
+            if (day->boolWorkDay)
+                marks.insert(day->dateThisDay, day->isRegistered() ? MonthCalendar::DayMark::Registered
+                                                                   : MonthCalendar::DayMark::Planned);
+    MonthView1->setDayMarks(std::move(marks));
+}
+
 void frmMain::subDispHoliday()
 {
+    markRecordedDays();
     MonthView1->setDayNotes(planRestDayNames(plan()));
+    MonthView1->setDayTips(pickedDayOffTips(plan()));
     const SchoolDays schoolDays(plan());
     // Asking for a day past the last visible one throws; that is where the marking ends.
     try {
@@ -319,6 +348,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     // A period is picked for the content box by F2 or the right button (a left click and Enter stamp
     // it), which takes the keyboard to the box; Tab on the picked period goes to the box again, and
     // from the box on to the next period. Tab on any other period walks the week as ever.
+    if (event->type() == QEvent::KeyPress &&
+        weekGridKey(qobject_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     if (auto* period = qobject_cast<PeriodButton*>(watched)) {
         const auto pickThis = [&] { pickButton(period); };
         if (event->type() == QEvent::MouseButtonPress &&
@@ -485,12 +517,12 @@ void frmMain::registerOrCancel(int r)
                 subjectStringFromCaptions(plan().catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]);
             setRowLocked(r, true);
             m_rowSubjects[std::size_t(r)] = subjects;
-            m_document.registerDay(date, subjects, oneLineEvent(c.event->currentText()));
+            pushUndo(m_document.registerDay(date, subjects, oneLineEvent(c.event->currentText())));
             c.command->setText(kCancel);
             showRowPlan(r, DayKind::Registered, m_rowContents[std::size_t(r)]);
         } else {
             setRowLocked(r, false);
-            m_document.cancelDay(date);
+            pushUndo(m_document.cancelDay(date));
             c.command->setText(kRegister);
             // Withdrawn, the day keeps its subjects and contents as a planned one.
             showRowPlan(r, DayKind::Planned, m_rowContents[std::size_t(r)]);
@@ -625,14 +657,14 @@ void frmMain::storePickedContent()
     std::array<QString, kPeriodCount> contents = m_rowContents[std::size_t(r)];
     contents[std::size_t(m_pickedPeriod)] = oneLineEvent(txtContent->text()).trimmed();
     if (m_rowKinds[std::size_t(r)] == DayKind::Registered) {
-        m_document.storeDayContents(date, contents);
+        pushUndo(m_document.storeDayContents(date, contents));
     } else {
         // The day as the row shows it now becomes a planned one: its subjects, contents and event.
         const QString subjects =
             subjectStringFromCaptions(plan().catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]);
         m_rowSubjects[std::size_t(r)] = subjects;
-        m_document.planDay(date, subjects, contents,
-                           oneLineEvent(m_rows[std::size_t(r)].event->currentText()));
+        pushUndo(m_document.planDay(date, subjects, contents,
+                                    oneLineEvent(m_rows[std::size_t(r)].event->currentText())));
     }
     showRowPlan(r, m_rowKinds[std::size_t(r)] == DayKind::Registered ? DayKind::Registered : DayKind::Planned,
                 contents);
@@ -704,4 +736,187 @@ void frmMain::cmdCopyWeekUndo_Click()
         m_copyUndo.clear();
         MonthView1_DateClick(m_selection.dateSelected);
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Many days at once, and taking a step back
+
+void frmMain::pushUndo(DayEdits undo)
+{
+    if (undo.empty())
+        return;
+    m_undoSteps.push_back(std::move(undo));
+    mnuEditUndo->setEnabled(true);
+}
+
+void frmMain::mnuEditUndo_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (m_undoSteps.empty())
+            return;
+        const DayEdits step = std::move(m_undoSteps.back());
+        m_undoSteps.pop_back();
+        mnuEditUndo->setEnabled(!m_undoSteps.empty());
+        m_document.editDays(step);
+        MonthView1_DateClick(m_selection.dateSelected);
+        subDispHoliday();
+    });
+}
+
+DayRecord frmMain::shownRecord(int r) const
+{
+    const QDate date = dateRow[std::size_t(r)];
+    const QString subjects =
+        subjectStringFromCaptions(plan().catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]);
+    return DayRecord{date, subjects, oneLineEvent(m_rows[std::size_t(r)].event->currentText()), false,
+                     m_rowContents[std::size_t(r)]};
+}
+
+bool frmMain::registerMany(DayEdits edits)
+{
+    if (edits.empty())
+        return false;
+    // The shown week's open rows register as they show, periods stamped since included.
+    for (DayEdit& edit : edits)
+        for (int r = 0; r < kWeekRows; ++r)
+            if (dateRow[std::size_t(r)] == edit.date && m_rows[std::size_t(r)].command->isVisibleTo(this) &&
+                m_rows[std::size_t(r)].command->text() == kRegister)
+                edit.record = shownRecord(r);
+    pushUndo(m_document.editDays(edits));
+    MonthView1_DateClick(m_selection.dateSelected);
+    subDispHoliday();
+    return true;
+}
+
+void frmMain::cmdRegisterWeek_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (plan().intYear == 0 || isZeroDate(m_selection.dateWeekFirst))
+            return;
+        const BulkRegistration days = registrationOf(plan(), m_selection.dateWeekFirst,
+                                                     m_selection.dateWeekLast, m_services.clock.today());
+        if (!registerMany(days.edits))
+            m_services.dialogs.message(
+                this, QStringLiteral("この週には、今日までに登録していない授業日はありません。"),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+    });
+}
+
+void frmMain::cmdRegisterToday_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (plan().intYear == 0)
+            return;
+        const BulkRegistration days = registrationThroughToday(plan(), m_services.clock.today());
+        if (days.edits.empty()) {
+            m_services.dialogs.message(this, QStringLiteral("今日までに登録していない授業日はありません。"),
+                                       Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+            return;
+        }
+        const auto shown = [](const QDate& d) {
+            return QStringLiteral("%1月%2日（%3）")
+                .arg(d.month())
+                .arg(d.day())
+                .arg(QStringLiteral("日月火水木金土").at(Weekday(d) - 1));
+        };
+        const QString question =
+            days.dayCount() == 1
+                ? QStringLiteral("%1を、時間割（計画した日は計画）どおり登録します。よろしいですか？")
+                      .arg(shown(days.first))
+                : QStringLiteral("%1から%2までの登録していない授業日 %3日を、時間割（計画した日は計画）"
+                                 "どおり登録します。よろしいですか？")
+                      .arg(shown(days.first), shown(days.last))
+                      .arg(days.dayCount());
+        if (m_services.dialogs.message(this, question, Dialogs::Buttons::YesNo, Dialogs::Icon::Question) !=
+            Dialogs::Answer::Yes)
+            return;
+        registerMany(days.edits);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The week grid by keyboard
+
+std::vector<QPushButton*> frmMain::shownPalette() const
+{
+    std::vector<QPushButton*> shown;
+    for (QPushButton* button : cmdSubject)
+        if (button->isVisibleTo(fraPalette))
+            shown.push_back(button);
+    // Laid out row by row, left and right in turn.
+    std::stable_sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) {
+        return std::pair{a->y(), a->x()} < std::pair{b->y(), b->x()};
+    });
+    return shown;
+}
+
+bool frmMain::weekGridKey(QWidget* watched, const QKeyEvent* key)
+{
+    GridOpen open{};
+    GridCell at;
+    for (int r = 0; r < kWeekRows; ++r) {
+        const Row& c = m_rows[std::size_t(r)];
+        for (int j = 0; j < kGridColumns; ++j) {
+            QWidget* cell =
+                j < kPeriodCount ? static_cast<QWidget*>((*c.periods)[std::size_t(j)]) : c.command;
+            open[std::size_t(r)][std::size_t(j)] = cell->isVisibleTo(this) && cell->isEnabled();
+            if (cell == watched)
+                at = {r, j};
+        }
+    }
+    if (at.row < 0)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        int rowStep = 0, columnStep = 0;
+        switch (key->key()) {
+        case Qt::Key_Left: columnStep = -1; break;
+        case Qt::Key_Right: columnStep = 1; break;
+        case Qt::Key_Up: rowStep = -1; break;
+        case Qt::Key_Down: rowStep = 1; break;
+        default: break;
+        }
+        if (rowStep != 0 || columnStep != 0) {
+            const GridCell to = arrowTarget(open, at, rowStep, columnStep);
+            if (to == at && rowStep < 0) {
+                // Above the week stands registering it: after changing a period, Up leads there.
+                cmdRegisterWeek->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            const Row& c = m_rows[std::size_t(to.row)];
+            QWidget* cell = to.column < kPeriodCount
+                                ? static_cast<QWidget*>((*c.periods)[std::size_t(to.column)])
+                                : c.command;
+            cell->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    auto* period = qobject_cast<PeriodButton*>(watched);
+    if (!period || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier)
+        return false;
+    if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
+        runUserCommand(m_services.dialogs, this, [&] { showStamp(period, {}, {}); });
+        return true;
+    }
+    // A subject's initial, or a digit for its place in the palette (1 the first, 0 the tenth).
+    const QString text = key->text();
+    if (text.size() != 1)
+        return false;
+    const QChar typed = text.at(0);
+    const std::vector<QPushButton*> palette = shownPalette();
+    const QPushButton* subject = nullptr;
+    if (typed >= u'0' && typed <= u'9') {
+        const std::size_t place = typed == u'0' ? 9 : std::size_t(typed.unicode() - u'1');
+        if (place < palette.size())
+            subject = palette[place];
+    } else {
+        const int index = plan().catalogue().paletteIndex(typed);
+        if (index >= 0 && index < int(cmdSubject.size()) &&
+            std::find(palette.begin(), palette.end(), cmdSubject[std::size_t(index)]) != palette.end())
+            subject = cmdSubject[std::size_t(index)];
+    }
+    if (!subject)
+        return false;
+    runUserCommand(m_services.dialogs, this, [&] { showStamp(period, subject->text(), pictureOf(subject)); });
+    return true;
 }

@@ -9,10 +9,12 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PlanDocument;
 struct Plan;
@@ -22,6 +24,7 @@ class ColumnHeading;
 class MonthCalendar;
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -106,6 +109,15 @@ public Q_SLOTS:
     void cmdCopyWeek_Click(const QDate& fromMonday);
     void cmdCopyWeekUndo_Click();
 
+    // Many days at once, never a day after today: この週を時間割どおり登録 registers the shown week's
+    // open days as their rows show them; 今日まで登録… every open school day from the first
+    // unregistered one up to today, after a question that names them. Each is one step to undo.
+    void cmdRegisterWeek_Click();
+    void cmdRegisterToday_Click();
+    // 編集 → 元に戻す: takes back the last step of the week view (a day registered or withdrawn, many
+    // days registered, a content stored).
+    void mnuEditUndo_Click();
+
     // The plan-file life cycle. Close, new, open and exit first offer to save an open plan and
     // stop when the teacher wanted it saved and it was not.
     void mnuFileNew_Click();
@@ -124,6 +136,8 @@ public Q_SLOTS:
     // 週案の読み込み: a spreadsheet's plan book (CSV) read into the plan as planned days, in one step.
     void mnuFileImportLessonBook_Click();
     void mnuFileExit_Click();
+    // One of the recent plans in the file menu (0 = the newest).
+    void mnuFileRecent_Click(int index);
 
     void mnuEditModifyScedule_Click();
     void mnuEditModifyHoliday_Click();
@@ -169,7 +183,25 @@ private:
     bool showHelp(QWidget* owner);
     void applyPlacement(bool forceWidth);
     void applyMenuRule();
+    void applyFileKeys();
     void updateClockPanels();
+
+    // The window's title: the program, and the plan's file once it has one.
+    void updateTitle();
+    // The plans last opened or saved, in the file menu.
+    void updateRecentMenu();
+    // Registered and planned days marked on the calendar.
+    void markRecordedDays();
+    // A step of the week view that 元に戻す takes back; the shown week and calendar follow an undo.
+    void pushUndo(DayEdits undo);
+    // The record a row's day gets when it is registered as the row shows it.
+    DayRecord shownRecord(int r) const;
+    // Registers many days as one step; false when there were none.
+    bool registerMany(DayEdits edits);
+    // Arrow keys and typed subjects on the week grid; true when the key was used.
+    bool weekGridKey(QWidget* watched, const QKeyEvent* key);
+    // The shown palette buttons in the order they are laid out.
+    std::vector<QPushButton*> shownPalette() const;
 
     void fillRow(int r, const WeekRow& row);
     void showStamp(PeriodButton* button, const QString& caption, const QPixmap& picture);
@@ -230,10 +262,20 @@ private:
     std::array<QLabel*, 3> sbPanels{};
     QTimer* m_clockTimer = nullptr;
 
+    QPushButton* cmdRegisterWeek = nullptr;
+    QPushButton* cmdRegisterToday = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditBar0 = nullptr;
+    QAction* mnuFileBar3 = nullptr;    // above the recent plans
+    QAction* mnuFileOpenKey = nullptr; // Ctrl+O while 開く is not in the menu
+    std::array<QAction*, 5> mnuFileRecent{};
+    QStringList m_recentShown; // the paths the recent items stand for
+    std::vector<DayEdits> m_undoSteps;
+
     QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuView = nullptr, *mnuHelp = nullptr;
     QAction *mnuFileNew = nullptr, *mnuFileRollover = nullptr, *mnuFileImportCalendar = nullptr,
-            *mnuFileICalendar = nullptr, *mnuFileOpen = nullptr, *mnuFileClose = nullptr, *mnuFileBar0 = nullptr,
-            *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr, *mnuFileBar1 = nullptr,
+            *mnuFileICalendar = nullptr, *mnuFileOpen = nullptr, *mnuFileClose = nullptr,
+            *mnuFileBar0 = nullptr, *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr, *mnuFileBar1 = nullptr,
             *mnuFilePageSetup = nullptr, *mnuFilePrint = nullptr, *mnuFileImportLessonBook = nullptr,
             *mnuFileBar2 = nullptr, *mnuFileExit = nullptr;
     QAction *mnuEditModifyScedule = nullptr, *mnuEditModifyHoliday = nullptr, *mnuEditModifySpecial = nullptr,

@@ -11,6 +11,7 @@
 #include "planfile/planformat.h"
 #include "platform/accessiblenames.h"
 #include "platform/monthcalendar.h"
+#include "platform/recentplans.h"
 #include "platform/subjectpictures.h"
 #include "ui/common/services.h"
 #include "ui/common/typedtextguard.h"
@@ -30,6 +31,7 @@
 #include "ui/reports/frmschoolsummary.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -62,6 +64,7 @@ constexpr int kSubjectRowTop = 330, kSubjectRowStep = 540;
 constexpr int kGridLeft = 1920;
 constexpr int kGridWidth = 8610;
 constexpr int kCommentTop = 60, kCommentHeight = 765;
+constexpr int kRegisterManyWidth = 2460, kRegisterManyHeight = 345;
 constexpr int kHeadingTop = 855, kHeadingHeight = 255;
 // Up to the frame's edge: "登録・取消" is wider than the button it stands over.
 constexpr int kHeadingWidth = kBandWidth - kGridLeft - 15;
@@ -148,6 +151,13 @@ frmMain::frmMain(PlanDocument& document, Services& services, Wizard& wizard, QWi
     subUnvisibleButton();
     for (int r = 0; r < kWeekRows; ++r)
         nameRow(r);
+    // The palette comes last in the Tab order: from the calendar the keyboard reaches the week
+    // first, where typed initials and digits stamp a period without the palette.
+    QWidget* before = cmdCopyWeek;
+    for (QPushButton* button : cmdSubject) {
+        QWidget::setTabOrder(before, button);
+        before = button;
+    }
     resize(placementPixels(WindowPlacement{}).size());
 
     m_services.activation.setMainWindow(this);
@@ -156,9 +166,27 @@ frmMain::frmMain(PlanDocument& document, Services& services, Wizard& wizard, QWi
     // 上書き保存 at once. A year chosen on the class page moves the calendar to it too.
     connect(&m_document, &PlanDocument::replaced, this, [this] {
         m_calendarShown = false;
+        m_undoSteps.clear();
+        mnuEditUndo->setEnabled(false);
         applyMenuRule();
     });
-    connect(&m_wizard, &Wizard::yearChosen, this, [this] { m_calendarShown = false; });
+    connect(&m_wizard, &Wizard::yearChosen, this, [this] {
+        m_calendarShown = false;
+        // The days of the steps were moved with the year.
+        m_undoSteps.clear();
+        mnuEditUndo->setEnabled(false);
+    });
+    // Opened or saved, a plan joins the recent ones and names the window; closed, it leaves the title.
+    connect(&m_document, &PlanDocument::markedClean, this, [this] {
+        if (!m_document.fileName().isEmpty())
+            RecentPlans::add(m_document.fileName());
+        updateRecentMenu();
+        updateTitle();
+    });
+    connect(&m_document, &PlanDocument::replaced, this, &frmMain::updateTitle);
+    connect(&m_document, &PlanDocument::changed, this, &frmMain::markRecordedDays);
+    updateRecentMenu();
+    applyFileKeys();
 }
 
 frmMain::~frmMain() = default;
@@ -204,6 +232,13 @@ void frmMain::buildMenus()
         item(mnuFile, "mnuFileImportCalendar", QStringLiteral("学校の行事予定を読み込む(&I)..."),
              &frmMain::mnuFileImportCalendar_Click);
     mnuFileOpen = item(mnuFile, "mnuFileOpen", QStringLiteral("開く(&O)..."), &frmMain::mnuFileOpen_Click);
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileOpenKey = new QAction(this);
+    mnuFileOpenKey->setObjectName(QStringLiteral("mnuFileOpenKey"));
+    mnuFileOpenKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileOpenKey->setEnabled(false);
+    addAction(mnuFileOpenKey);
+    connect(mnuFileOpenKey, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
     mnuFileClose = item(mnuFile, "mnuFileClose", QStringLiteral("閉じる(&C)"), &frmMain::mnuFileClose_Click);
     mnuFileBar0 = bar0(mnuFile, "mnuFileBar0");
     mnuFileSave = item(mnuFile, "mnuFileSave", QStringLiteral("上書き保存(&S)"), &frmMain::mnuFileSave_Click);
@@ -215,13 +250,26 @@ void frmMain::buildMenus()
     mnuFilePageSetup = item(mnuFile, "mnuFilePageSetup", QStringLiteral("ﾍﾟｰｼﾞ設定(&U)..."),
                             &frmMain::mnuFilePageSetup_Click);
     mnuFilePrint = item(mnuFile, "mnuFilePrint", QStringLiteral("印刷(&P)..."), &frmMain::mnuFilePrint_Click);
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFileImportLessonBook =
         item(mnuFile, "mnuFileImportLessonBook", QStringLiteral("週案の読み込み(&W)..."),
              &frmMain::mnuFileImportLessonBook_Click);
+    // The plans last opened or saved, shown while there are any.
+    mnuFileBar3 = bar0(mnuFile, "mnuFileBar3");
+    for (int i = 0; i < int(mnuFileRecent.size()); ++i) {
+        QAction* a = mnuFile->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuFileRecent_%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { mnuFileRecent_Click(i); });
+        mnuFileRecent[std::size_t(i)] = a;
+    }
     mnuFileBar2 = bar0(mnuFile, "mnuFileBar2");
     mnuFileExit = item(mnuFile, "mnuFileExit", QStringLiteral("終了(&X)"), &frmMain::mnuFileExit_Click);
 
     mnuEdit = menu("mnuEdit", QStringLiteral("編集(&E)"));
+    mnuEditUndo = item(mnuEdit, "mnuEditUndo", QStringLiteral("元に戻す(&U)"), &frmMain::mnuEditUndo_Click);
+    mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditUndo->setEnabled(false);
+    mnuEditBar0 = bar0(mnuEdit, "mnuEditBar0");
     mnuEditModifyScedule = item(mnuEdit, "mnuEditModifyScedule", QStringLiteral("計画を最初から変更"),
                                 &frmMain::mnuEditModifyScedule_Click);
     mnuEditModifyHoliday = item(mnuEdit, "mnuEditModifyHoliday", QStringLiteral("休日の変更"),
@@ -291,7 +339,23 @@ void frmMain::buildSubjectArea()
     lblMainComment = named(new QLabel(comment, fraSubject), QStringLiteral("lblMainComment"), comment);
     lblMainComment->setWordWrap(true);
     lblMainComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMainComment->setGeometry(twipsRect(kGridLeft, kCommentTop, kGridWidth, kCommentHeight));
+    lblMainComment->setGeometry(
+        twipsRect(kGridLeft, kCommentTop, kGridWidth - kRegisterManyWidth - 75, kCommentHeight));
+
+    // Many days at once, beside the comment over the week: most days go as timetabled.
+    const auto registerMany = [this](const char* name, const QString& caption, int top,
+                                     void (frmMain::*slot)()) {
+        auto* button = named(new QPushButton(caption, fraSubject), QLatin1String(name), caption);
+        button->setGeometry(twipsRect(kGridLeft + kGridWidth - kRegisterManyWidth, top, kRegisterManyWidth,
+                                      kRegisterManyHeight));
+        button->setAutoDefault(true); // Enter presses it, as the rows' 登録
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    cmdRegisterWeek = registerMany("cmdRegisterWeek", u"この週を時間割どおり登録"_s, kCommentTop,
+                                   &frmMain::cmdRegisterWeek_Click);
+    cmdRegisterToday = registerMany("cmdRegisterToday", u"今日まで登録…"_s,
+                                    kCommentTop + kRegisterManyHeight + 45, &frmMain::cmdRegisterToday_Click);
 
     // Beside the event box it speaks for, over the rows; shown only when there is something to say.
     lblMainNote = named(new QLabel(fraSubject), QStringLiteral("lblMainNote"), kTypedTextNoteName);
@@ -607,4 +671,14 @@ void frmMain::updateClockPanels()
     const QDateTime now = m_services.clock.now();
     sbPanels[1]->setText(now.date().toString(QStringLiteral("yyyy/MM/dd")));
     sbPanels[2]->setText(now.time().toString(QStringLiteral("H:mm")));
+}
+
+void frmMain::updateTitle()
+{
+    // The title keeps its beginning; the plan's file follows it, as the teacher named it.
+    QString caption = kApplicationTitle + QStringLiteral(" Ver") + versionText();
+    if (!m_document.fileName().isEmpty())
+        caption += QStringLiteral(" — ") + QFileInfo(m_document.fileName()).fileName();
+    setWindowTitle(caption);
+    setAccessibleName(caption);
 }

@@ -20,6 +20,7 @@
 #include "planfile/wholefile.h"
 #include "platform/lazyprinter.h"
 #include "platform/monthcalendar.h"
+#include "platform/recentplans.h"
 #include "summary/icalendar.h"
 #include "ui/common/importreport.h"
 #include "ui/common/services.h"
@@ -36,6 +37,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QMenu>
 
 // ---------------------------------------------------------------------------------------------
 // Menus: the plan-file life cycle, kept by the session; the window shows what follows from it
@@ -44,6 +47,7 @@ void frmMain::showEmptyPlan()
 {
     mnuFileSave->setVisible(false);
     mnuFileOpen->setVisible(true);
+    applyFileKeys();
     // July first, so that April comes into view from the same side whatever month was shown.
     MonthView1->setDisplayedDate(DateSerial(plan().intYear, 7, 1));
     MonthView1->setDisplayedDate(DateSerial(plan().intYear, 4, 1));
@@ -266,6 +270,50 @@ void frmMain::mnuFileExit_Click()
     runUserCommand(m_services.dialogs, this, [this] {
         if (m_session->exit())
             close();
+    });
+}
+
+void frmMain::updateRecentMenu()
+{
+    m_recentShown = RecentPlans::load();
+    const QFontMetrics metrics(mnuFile->font());
+    for (int i = 0; i < int(mnuFileRecent.size()); ++i) {
+        QAction* a = mnuFileRecent[std::size_t(i)];
+        const bool shown = i < m_recentShown.size();
+        a->setVisible(shown);
+        if (!shown)
+            continue;
+        const QString path = QDir::toNativeSeparators(m_recentShown[i]);
+        // The file's name first, the folder after it, cut in its middle when long.
+        const QFileInfo file(path);
+        const QString folder = metrics.elidedText(QDir::toNativeSeparators(file.absolutePath()),
+                                                  Qt::ElideMiddle, metrics.horizontalAdvance(u'あ') * 24);
+        a->setText(QStringLiteral("&%1 %2  (%3)").arg(i + 1).arg(file.fileName(), folder));
+        a->setToolTip(path);
+        a->setStatusTip(path);
+    }
+    mnuFileBar3->setVisible(!m_recentShown.isEmpty());
+}
+
+void frmMain::mnuFileRecent_Click(int index)
+{
+    runUserCommand(m_services.dialogs, this, [this, index] {
+        if (index < 0 || index >= m_recentShown.size())
+            return;
+        const QString path = m_recentShown[index];
+        if (!QFileInfo::exists(path)) {
+            m_services.dialogs.message(
+                this,
+                QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から外します。")
+                    .arg(QDir::toNativeSeparators(path)),
+                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+            RecentPlans::remove(path);
+            updateRecentMenu();
+            return;
+        }
+        if (!m_session->open(path))
+            return;
+        Form_Activate();
     });
 }
 

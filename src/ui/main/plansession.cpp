@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -62,7 +63,7 @@ bool PlanSession::save()
 
 bool PlanSession::saveAs()
 {
-    const QString path =
+    QString path =
         m_services.dialogs.saveFileName(m_window, QStringLiteral("ファイル名を付けて保存"), kPlanFileFilter);
     if (path.isEmpty())
         return false;
@@ -70,6 +71,19 @@ bool PlanSession::saveAs()
         // Nothing would be written, so the chosen file is left alone, backup step included.
         m_services.dialogs.message(m_window, nothingToSaveMessage());
         return false;
+    }
+    // A name typed without the plan files' ending gets it, so the file shows among the plans; the
+    // dialog asked about replacing the name as typed only, so a file under the longer name is asked
+    // about here.
+    if (!path.endsWith(QStringLiteral(".rv"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".rv");
+        if (QFileInfo::exists(path) &&
+            m_services.dialogs.message(m_window,
+                                       QStringLiteral("%1 は既にあります。上書きしますか？")
+                                           .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())),
+                                       Dialogs::Buttons::YesNoDefaultNo,
+                                       Dialogs::Icon::Warning) != Dialogs::Answer::Yes)
+            return false;
     }
     // The file's old content survives as its backup; the new one replaces it only once written
     // whole, so a failed backup need not stop the save. A failed save leaves the plan where it was.
@@ -107,6 +121,18 @@ bool PlanSession::open()
     const QString path = m_services.dialogs.openFileName(m_window, QStringLiteral("開く"), kPlanFileFilter);
     if (path.isEmpty())
         return false;
+    return read(path);
+}
+
+bool PlanSession::open(const QString& path)
+{
+    if (!offerToSave(kCloseQuestion))
+        return false;
+    return read(path);
+}
+
+bool PlanSession::read(const QString& path)
+{
     try {
         // The plan is replaced only once the whole file was read.
         m_document.open(path);

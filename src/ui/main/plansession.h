@@ -43,6 +43,8 @@ public:
     bool close();
     // 開く: the save question, the file dialog and the reader. True when another plan was read.
     bool open();
+    // The same for a plan named already (one of the recent plans): no file dialog.
+    bool open(const QString& path);
     // 前年度の計画から新規作成, first step: the save question, the file dialog and the reader. The
     // previous plan and its file, or none when the teacher stopped or the file could not be read.
     std::optional<std::pair<Plan, QString>> choosePreviousPlan();
@@ -70,6 +72,8 @@ public:
     QString recoveryFile() const;
 
 private:
+    // Reads a plan file in place of the open plan; a file that cannot be read is reported.
+    bool read(const QString& path);
     void showPlanFileError(const PlanFileError& error, const QString& what);
     // The plan as it now is counts as its file's content (opened, saved, closed); its copy goes.
     void markUnchanged();

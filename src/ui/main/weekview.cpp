@@ -95,3 +95,18 @@ QString contentAccessibleName(const QString& label, int row, int period, const Q
     return periodAccessibleName(label, row, period) + u' ' +
            (subject.isEmpty() ? QStringLiteral("空き") : subject) + QStringLiteral(" 内容");
 }
+
+GridCell arrowTarget(const GridOpen& open, GridCell from, int rowStep, int columnStep)
+{
+    const auto isOpen = [&](int r, int c) {
+        return r >= 0 && r < kWeekRows && c >= 0 && c < kGridColumns && open[std::size_t(r)][std::size_t(c)];
+    };
+    if (rowStep == 0 && columnStep == 0)
+        return from;
+    for (GridCell at{from.row + rowStep, from.column + columnStep};
+         at.row >= 0 && at.row < kWeekRows && at.column >= 0 && at.column < kGridColumns;
+         at = {at.row + rowStep, at.column + columnStep})
+        if (isOpen(at.row, at.column))
+            return at;
+    return from;
+}

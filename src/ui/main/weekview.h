@@ -58,5 +58,19 @@ QString rowAccessibleName(const QString& label, int row);
 QString periodAccessibleName(const QString& label, int row, int period);
 QString eventAccessibleName(const QString& label, int row);
 QString registerAccessibleName(const QString& label, int row, const QString& caption);
+// The week grid as the arrow keys walk it: columns 0–6 are a row's periods, column 7 its 登録/取消
+// button; a cell is open when it takes the keyboard (shown, and not locked).
+inline constexpr int kGridColumns = kPeriodCount + 1;
+using GridOpen = std::array<std::array<bool, kGridColumns>, kWeekRows>;
+struct GridCell {
+    int row = -1;
+    int column = -1;
+    bool operator==(const GridCell&) const = default;
+};
+// Where an arrow key leads from a cell: left and right to the next open cell of the row, up and down
+// to the nearest row above or below whose cell in the same column is open (rows without one are
+// passed over). The cell itself when nothing open lies that way.
+GridCell arrowTarget(const GridOpen& open, GridCell from, int rowStep, int columnStep);
+
 // "10/15(月) 2時限 国語 内容": the content box while it speaks of that period ("空き" for no subject).
 QString contentAccessibleName(const QString& label, int row, int period, const QString& subject);
