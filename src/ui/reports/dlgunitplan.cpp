@@ -357,6 +357,7 @@ void dlgUnitPlan::cmdUnitAdd_Click()
         const int place = r >= 0 && r < static_cast<int>(list.size()) ? r + 1 : static_cast<int>(list.size());
         list.insert(list.begin() + place, unit);
         m_document.storeUnits(subject(), list);
+        Q_EMIT unitsChanged();
         subFillUnits(place);
         txtUnitName->setFocus();
         txtUnitName->selectAll();
@@ -378,6 +379,7 @@ void dlgUnitPlan::cmdUnitChange_Click()
             renamed[list[static_cast<std::size_t>(r)].strName] = unit.strName; // its periods follow
         list[static_cast<std::size_t>(r)] = unit;
         m_document.storeUnits(subject(), list, renamed);
+        Q_EMIT unitsChanged();
         subFillUnits(r);
     });
 }
@@ -404,6 +406,7 @@ void dlgUnitPlan::cmdUnitRemove_Click()
         }
         list.erase(list.begin() + r);
         m_document.storeUnits(subject(), list);
+        Q_EMIT unitsChanged();
         subFillUnits(r);
         grdUnits->setFocus();
     });
@@ -421,6 +424,7 @@ void dlgUnitPlan::subMove(int by)
         std::vector<TeachingUnit> list = at->second;
         std::swap(list[static_cast<std::size_t>(r)], list[static_cast<std::size_t>(to)]);
         m_document.storeUnits(subject(), list);
+        Q_EMIT unitsChanged();
         subFillUnits(to);
     });
 }
@@ -463,6 +467,7 @@ void dlgUnitPlan::cmdUnitImport_Click()
                     .arg(e.message()));
         }
         m_document.importUnits(units);
+        Q_EMIT unitsChanged();
         int count = 0;
         QStringList names;
         for (const auto& [field, list] : units) {

@@ -28,6 +28,10 @@ public:
     // The subject the list shows.
     void setSubject(Field field);
 
+Q_SIGNALS:
+    // Units were changed, renamed or removed: periods that name them may read otherwise now.
+    void unitsChanged();
+
 public Q_SLOTS:
     void Form_Activate();
     void cboUnitSubject_Click();
