@@ -211,6 +211,7 @@ void frmMain::MonthView1_DateClick(const QDate& date)
             dateRow[std::size_t(r)] = row.date;
             Label2[std::size_t(r)]->setText(row.label);
         }
+        renumberWeek(); // the lesson numbers need the rows' dates
         for (int r = 0; r < kWeekRows; ++r)
             nameRow(r);
         pickPeriod(-1, -1);
@@ -592,13 +593,18 @@ void frmMain::showPeriodContent(int r, int period)
 {
     PeriodButton* button = (*m_rows[std::size_t(r)].periods)[std::size_t(period)];
     QString content = m_rowContents[std::size_t(r)][std::size_t(period)];
+    QString number;
+    bool over = false;
     // A period of a unit shows its lesson number first: "白いぼうし 3/8", marked when over its hours.
     if (!m_rowUnits[std::size_t(r)][std::size_t(period)].isEmpty() && !isZeroDate(dateRow[std::size_t(r)]))
         if (const std::optional<UnitLessonMark> mark = unitNumbering().at(dateRow[std::size_t(r)], period)) {
             const QString unit = mark->text() + (mark->isOver() ? QStringLiteral("（超過）") : QString());
+            number = lessonHoursText(mark->done) + u'/' + lessonHoursText(mark->planned);
+            over = mark->isOver();
             content = content.isEmpty() ? unit : unit + u' ' + content;
         }
     button->setContent(content);
+    button->setLessonNumber(number, over);
     describePeriod(button);
 }
 
