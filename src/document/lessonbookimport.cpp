@@ -68,6 +68,16 @@ UnitInContent unitInContent(const Plan& plan, QChar initial, const QString& cont
 
 } // namespace
 
+void throwCsvErrors(const QString& heading, QStringList errors)
+{
+    const qsizetype more = errors.size() - kErrorsShownAtMost;
+    if (more > 0) {
+        errors.resize(kErrorsShownAtMost);
+        errors << u"ほかに %1 か所あります。"_s.arg(more);
+    }
+    throw MirteError(heading + u'\n' + errors.join(u'\n'));
+}
+
 std::vector<CsvRecord> parseCsv(const QString& text)
 {
     std::vector<CsvRecord> records;
@@ -231,15 +241,8 @@ DayEdits lessonBookImportEdits(const Plan& plan, const QByteArray& csv)
         record.strContent[static_cast<std::size_t>(period)] = named.rest;
     }
 
-    if (!errors.isEmpty()) {
-        const qsizetype more = errors.size() - kErrorsShownAtMost;
-        if (more > 0) {
-            errors.resize(kErrorsShownAtMost);
-            errors << u"ほかに %1 か所あります。"_s.arg(more);
-        }
-        throw MirteError(u"週案の CSV を読み込めませんでした。どの日も変えていません。\n"_s +
-                         errors.join(u'\n'));
-    }
+    if (!errors.isEmpty())
+        throwCsvErrors(u"週案の CSV を読み込めませんでした。どの日も変えていません。"_s, errors);
     DayEdits edits;
     for (auto& [date, record] : days) {
         // A registered day keeps the subject string as it was stored where nothing of it changed.

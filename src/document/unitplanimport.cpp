@@ -2,6 +2,7 @@
 
 #include "calendar/dates.h"
 #include "core/mirteerror.h"
+#include "document/lessonbookimport.h"
 #include "planfile/codepage.h"
 #include "planfile/csvreader.h"
 
@@ -12,8 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qsizetype kErrorsShownAtMost = 20;
 
 bool isSubjectPeriod(const Plan& plan, const RivoDayTime& d, std::size_t p, Field field)
 {
@@ -110,15 +109,8 @@ UnitPlan unitPlanFromCsv(const Plan& plan, const QByteArray& csv, const QString&
     }
     if (table.records.empty())
         errors << u"%1行目: 見出しのあとに単元の行がありません。"_s.arg(table.headingLine);
-    if (!errors.isEmpty()) {
-        const qsizetype more = errors.size() - kErrorsShownAtMost;
-        if (more > 0) {
-            errors.resize(kErrorsShownAtMost);
-            errors << u"ほかに %1 か所あります。"_s.arg(more);
-        }
-        throw MirteError(u"単元計画の CSV を読み込めませんでした。何も変えていません。\n"_s +
-                         errors.join(u'\n'));
-    }
+    if (!errors.isEmpty())
+        throwCsvErrors(u"単元計画の CSV を読み込めませんでした。何も変えていません。"_s, errors);
     return units;
 }
 

@@ -252,33 +252,48 @@ void checkText(const QString& text, int longest, int line, const QString& what, 
             u"%1が長すぎます（%2文字。%3文字までです）。"_s.arg(what).arg(text.size()).arg(longest));
 }
 
+// A value line of a period of a recorded day: "DATE PERIOD TEXT". `what` names the text in messages
+// ("内容", "単元"). Throws PlanFileError for a period outside 0–6, a date without a day block (the
+// line would be lost on the next save) and a period given twice.
+struct PeriodValue {
+    RivoDayTime* day = nullptr;
+    int period = 0;
+    QString text;
+    int line = 0;
+};
+
+PeriodValue periodValue(Plan& plan, const ExtensionSection& section, qsizetype k, const QString& fileName,
+                        QSet<QString>& seen, const QString& what)
+{
+    const int line = section.firstLine + static_cast<int>(k);
+    const DatedValue v = splitDatedValue(section, k, fileName, u"時限"_s);
+    if (v.word.size() != 1 || v.word[0] < u'0' || v.word[0] > u'6')
+        throw PlanFileError(fileName, line, u"時限「%1」は 0～6 ではありません。"_s.arg(v.word));
+    const int period = v.word[0].unicode() - u'0';
+    RivoDayTime* day = nullptr;
+    for (RivoDayTime* d = plan.objDayChain->objNextDay.get(); d && !day; d = d->objNextDay.get())
+        if (d->dateThisDay == v.date)
+            day = d;
+    if (!day)
+        throw PlanFileError(fileName, line,
+                            u"%1 の日の記録がありません（授業の%2は日の記録に付きます）。"_s.arg(
+                                v.date.toString(u"yyyy/M/d"_s), what));
+    const QString key = isoDate(v.date) + v.word;
+    if (seen.contains(key))
+        throw PlanFileError(
+            fileName, line,
+            u"%1 の%2時限の%3が二度あります。"_s.arg(v.date.toString(u"yyyy/M/d"_s)).arg(period).arg(what));
+    seen.insert(key);
+    return {day, period, v.text, line};
+}
+
 void applyContents(Plan& plan, const ExtensionSection& section, const QString& fileName)
 {
     QSet<QString> seen;
     for (qsizetype k = 0; k < section.values.size(); ++k) {
-        const int line = section.firstLine + static_cast<int>(k);
-        const DatedValue v = splitDatedValue(section, k, fileName, u"時限"_s);
-        bool isPeriod = v.word.size() == 1 && v.word[0] >= u'0' && v.word[0] <= u'6';
-        if (!isPeriod)
-            throw PlanFileError(fileName, line, u"時限「%1」は 0～6 ではありません。"_s.arg(v.word));
-        const int period = v.word[0].unicode() - u'0';
-        RivoDayTime* day = nullptr;
-        for (RivoDayTime* d = plan.objDayChain->objNextDay.get(); d && !day; d = d->objNextDay.get())
-            if (d->dateThisDay == v.date)
-                day = d;
-        // A content belongs to a day block; without one it would be lost on the next save.
-        if (!day)
-            throw PlanFileError(fileName, line,
-                                u"%1 の日の記録がありません（授業の内容は日の記録に付きます）。"_s.arg(
-                                    v.date.toString(u"yyyy/M/d"_s)));
-        const QString key = isoDate(v.date) + v.word;
-        if (seen.contains(key))
-            throw PlanFileError(
-                fileName, line,
-                u"%1 の%2時限の内容が二度あります。"_s.arg(v.date.toString(u"yyyy/M/d"_s)).arg(period));
-        seen.insert(key);
-        checkText(v.text, kMaxContentLength, line, u"授業の内容"_s, fileName);
-        day->strContent[static_cast<std::size_t>(period)] = v.text;
+        const PeriodValue v = periodValue(plan, section, k, fileName, seen, u"内容"_s);
+        checkText(v.text, kMaxContentLength, v.line, u"授業の内容"_s, fileName);
+        v.day->strContent[static_cast<std::size_t>(v.period)] = v.text;
     }
 }
 
@@ -398,41 +413,24 @@ void applyPeriodUnits(Plan& plan, const ExtensionSection& section, const QString
 {
     QSet<QString> seen;
     for (qsizetype k = 0; k < section.values.size(); ++k) {
-        const int line = section.firstLine + static_cast<int>(k);
-        const DatedValue v = splitDatedValue(section, k, fileName, u"時限"_s);
-        if (v.word.size() != 1 || v.word[0] < u'0' || v.word[0] > u'6')
-            throw PlanFileError(fileName, line, u"時限「%1」は 0～6 ではありません。"_s.arg(v.word));
-        const int period = v.word[0].unicode() - u'0';
-        RivoDayTime* day = nullptr;
-        for (RivoDayTime* d = plan.objDayChain->objNextDay.get(); d && !day; d = d->objNextDay.get())
-            if (d->dateThisDay == v.date)
-                day = d;
-        if (!day)
-            throw PlanFileError(fileName, line,
-                                u"%1 の日の記録がありません（単元は日の記録に付きます）。"_s.arg(
-                                    v.date.toString(u"yyyy/M/d"_s)));
-        const QString key = isoDate(v.date) + v.word;
-        if (seen.contains(key))
-            throw PlanFileError(
-                fileName, line,
-                u"%1 の%2時限の単元が二度あります。"_s.arg(v.date.toString(u"yyyy/M/d"_s)).arg(period));
-        seen.insert(key);
-        const std::optional<Field> field = period < day->strSubject.size()
-                                               ? plan.catalogue().fieldOfInitial(day->strSubject[period])
-                                               : std::nullopt;
+        const PeriodValue v = periodValue(plan, section, k, fileName, seen, u"単元"_s);
+        const QString& subjects = v.day->strSubject;
+        const std::optional<Field> field =
+            v.period < subjects.size() ? plan.catalogue().fieldOfInitial(subjects[v.period]) : std::nullopt;
         if (!field || unitIndex(plan.objUnitPlan, *field, v.text) < 0)
-            throw PlanFileError(
-                fileName, line,
-                u"%1 の%2時限の教科には単元「%3」がありません。"_s.arg(v.date.toString(u"yyyy/M/d"_s))
-                    .arg(period)
-                    .arg(v.text));
-        const QString shown = periodContentText(v.text, day->strContent[static_cast<std::size_t>(period)]);
+            throw PlanFileError(fileName, v.line,
+                                u"%1 の%2時限の教科には単元「%3」がありません。"_s
+                                    .arg(v.day->dateThisDay.toString(u"yyyy/M/d"_s))
+                                    .arg(v.period)
+                                    .arg(v.text));
+        const QString shown =
+            periodContentText(v.text, v.day->strContent[static_cast<std::size_t>(v.period)]);
         if (shown.size() > kMaxContentLength)
             throw PlanFileError(
-                fileName, line,
+                fileName, v.line,
                 u"単元名と授業の内容が長すぎます（%1文字。%2文字までです）。"_s.arg(shown.size())
                     .arg(kMaxContentLength));
-        day->strUnit[static_cast<std::size_t>(period)] = v.text;
+        v.day->strUnit[static_cast<std::size_t>(v.period)] = v.text;
     }
 }
 

@@ -2,6 +2,7 @@
 // sections and come back; a plan without units keeps its bytes; a damaged section is refused with its
 // line.
 #include "planbuilder.h"
+#include "planlines.h"
 
 #include "core/mirteerror.h"
 #include "planfile/codepage.h"
@@ -14,18 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList linesOf(const QByteArray& bytes)
-{
-    QStringList lines = decodeCodePage(bytes).value().split(u"\r\n"_s);
-    lines.removeLast();
-    return lines;
-}
-
-QByteArray bytesOf(const QStringList& lines)
-{
-    return encodeCodePage(lines.join(u"\r\n"_s) + u"\r\n"_s).value();
-}
 
 // A registered Monday of 2005 with 国語 in periods 1 and 2 and 算数 in period 3.
 Plan plan2005()

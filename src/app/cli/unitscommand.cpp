@@ -13,13 +13,9 @@
 #include "planfile/planfile.h"
 #include "totals/unitprogress.h"
 
-#include <QFile>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
 
 QDate dateOrToday(const Plan& plan, const std::optional<QString>& text)
 {
@@ -102,24 +98,15 @@ int runUnitsImport(const QStringList& arguments, CliContext& context)
 
     // What is wrong with the CSV is named with the CSV's name, not the plan's.
     const QString& csvName = args.positional[1];
-    const auto refuse = [&](const QString& message) {
-        context.err << csvName << u": "_s << message << u'\n';
-        return kExitFailed;
-    };
-    QFile in(csvName);
-    if (!in.open(QIODevice::ReadOnly))
-        return refuse(u"CSV ファイルを開けません。"_s);
-    const QByteArray bytes = in.read(kMaxCsvBytes + 1);
-    if (bytes.size() > kMaxCsvBytes)
-        return refuse(u"CSV ファイルが大きすぎます。"_s);
-
     UnitPlan units;
     try {
-        units = unitPlanFromCsv(plan, bytes, csvName);
+        units = unitPlanFromCsv(plan, readCsvArgument(csvName), csvName);
     } catch (const PlanFileError& e) {
-        return refuse(u"%1行目: %2"_s.arg(e.line()).arg(e.message()));
+        context.err << csvName << u": "_s << u"%1行目: %2"_s.arg(e.line()).arg(e.message()) << u'\n';
+        return kExitFailed;
     } catch (const MirteError& e) {
-        return refuse(e.description());
+        context.err << csvName << u": "_s << e.description() << u'\n';
+        return kExitFailed;
     }
     setImportedUnits(plan, units);
     SavePlanFile(plan, *output);

@@ -217,6 +217,13 @@ Field dlgUnitPlan::subject() const
                                                              : Field::kokugo;
 }
 
+std::vector<TeachingUnit> dlgUnitPlan::shownUnits() const
+{
+    const Plan& plan = m_document.plan();
+    const auto at = plan.objUnitPlan.find(subject());
+    return at == plan.objUnitPlan.end() ? std::vector<TeachingUnit>{} : at->second;
+}
+
 int dlgUnitPlan::currentRow() const
 {
     return grdUnits->currentRow();
@@ -331,12 +338,8 @@ void dlgUnitPlan::grdUnits_RowChange()
 
 TeachingUnit dlgUnitPlan::readBoxes(int self) const
 {
-    const Plan& plan = m_document.plan();
-    const auto units = plan.objUnitPlan.find(subject());
     const QString name = txtUnitName->text().trimmed();
-    if (const QString problem = unitNameProblem(
-            units == plan.objUnitPlan.end() ? std::vector<TeachingUnit>{} : units->second, name, self);
-        !problem.isEmpty())
+    if (const QString problem = unitNameProblem(shownUnits(), name, self); !problem.isEmpty())
         throw MirteError(problem);
     const std::optional<Units> hours = unitHoursFromText(txtUnitHours->text().trimmed());
     if (!hours)
@@ -348,10 +351,7 @@ void dlgUnitPlan::cmdUnitAdd_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         const TeachingUnit unit = readBoxes(-1);
-        const Plan& plan = m_document.plan();
-        const auto at = plan.objUnitPlan.find(subject());
-        std::vector<TeachingUnit> list =
-            at == plan.objUnitPlan.end() ? std::vector<TeachingUnit>{} : at->second;
+        std::vector<TeachingUnit> list = shownUnits();
         // A new unit follows the one picked, or ends the list.
         const int r = currentRow();
         const int place = r >= 0 && r < static_cast<int>(list.size()) ? r + 1 : static_cast<int>(list.size());
@@ -367,12 +367,10 @@ void dlgUnitPlan::cmdUnitAdd_Click()
 void dlgUnitPlan::cmdUnitChange_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
-        const Plan& plan = m_document.plan();
-        const auto at = plan.objUnitPlan.find(subject());
+        std::vector<TeachingUnit> list = shownUnits();
         const int r = currentRow();
-        if (at == plan.objUnitPlan.end() || r < 0 || r >= static_cast<int>(at->second.size()))
+        if (r < 0 || r >= static_cast<int>(list.size()))
             return;
-        std::vector<TeachingUnit> list = at->second;
         const TeachingUnit unit = readBoxes(r);
         std::map<QString, QString> renamed;
         if (unit.strName != list[static_cast<std::size_t>(r)].strName)
@@ -388,11 +386,10 @@ void dlgUnitPlan::cmdUnitRemove_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
         const Plan& plan = m_document.plan();
-        const auto at = plan.objUnitPlan.find(subject());
+        std::vector<TeachingUnit> list = shownUnits();
         const int r = currentRow();
-        if (at == plan.objUnitPlan.end() || r < 0 || r >= static_cast<int>(at->second.size()))
+        if (r < 0 || r >= static_cast<int>(list.size()))
             return;
-        std::vector<TeachingUnit> list = at->second;
         const QString name = list[static_cast<std::size_t>(r)].strName;
         if (const int periods = periodsNamingUnit(plan, subject(), name); periods > 0) {
             const QString question =
@@ -415,13 +412,11 @@ void dlgUnitPlan::cmdUnitRemove_Click()
 void dlgUnitPlan::subMove(int by)
 {
     runUserCommand(m_services.dialogs, this, [this, by] {
-        const Plan& plan = m_document.plan();
-        const auto at = plan.objUnitPlan.find(subject());
+        std::vector<TeachingUnit> list = shownUnits();
         const int r = currentRow();
         const int to = r + by;
-        if (at == plan.objUnitPlan.end() || r < 0 || to < 0 || to >= static_cast<int>(at->second.size()))
+        if (r < 0 || to < 0 || to >= static_cast<int>(list.size()))
             return;
-        std::vector<TeachingUnit> list = at->second;
         std::swap(list[static_cast<std::size_t>(r)], list[static_cast<std::size_t>(to)]);
         m_document.storeUnits(subject(), list);
         Q_EMIT unitsChanged();

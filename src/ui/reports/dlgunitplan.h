@@ -47,6 +47,8 @@ public Q_SLOTS:
 
 private:
     Field subject() const;
+    // The units of the shown subject, as the plan holds them.
+    std::vector<TeachingUnit> shownUnits() const;
     int currentRow() const;
     // Refills the subject list, the units with their standings and the subject's sum.
     void subFill();
