@@ -14,6 +14,7 @@
 #include "totals/forecast.h"
 #include "totals/projection.h"
 #include "totals/tally.h"
+#include "totals/unitprogress.h"
 #include "totals/weektotals.h"
 #include "totals/yeartotals.h"
 
@@ -21,6 +22,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -265,6 +267,34 @@ void BM_SummaryWithForecasts(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SummaryWithForecasts)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The unit plan of a full year: 40 units per subject that can have units, every period of every
+// recorded day naming the unit of its subject the teacher is on (each unit planned for 2 hours, so the
+// periods run through them in turn and the later ones over their hours). One iteration numbers every
+// period and takes every unit's standing on a date, the dates in turn: what the week view and the unit
+// window pay on a change; against BM_WeekRepaint (bench_ui_main).
+void BM_UnitNumberingFullYear(benchmark::State& state)
+{
+    Plan plan = fullYear();
+    const Catalogue& catalogue = plan.catalogue();
+    for (Field f : unitSubjects(catalogue))
+        for (int u = 0; u < 40; ++u)
+            plan.objUnitPlan[f].push_back({u"単元%1"_s.arg(u + 1), 6, (u / 4 + 3) % 12 + 1});
+    std::map<Field, int> periods;
+    for (RivoDayTime* d = plan.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+        for (int p = 0; p < d->strSubject.size() && p < 7; ++p)
+            if (const auto field = catalogue.fieldOfInitial(d->strSubject[p]);
+                field && plan.objUnitPlan.contains(*field))
+                d->strUnit[static_cast<std::size_t>(p)] = u"単元%1"_s.arg(periods[*field]++ / 2 % 40 + 1);
+    const QDate first(kYear, 4, 1);
+    int day = 0;
+    for (auto _ : state) {
+        const UnitNumbering numbering(plan);
+        benchmark::DoNotOptimize(numbering.at(first.addDays(day), 1));
+        benchmark::DoNotOptimize(unitStandings(plan, first.addDays(day)));
+        day = (day + 1) % 365;
+    }
+}
+BENCHMARK(BM_UnitNumberingFullYear)->Unit(benchmark::kMicrosecond);
 
 void BM_CountSchoolDays(benchmark::State& state)
 {

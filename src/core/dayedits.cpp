@@ -6,8 +6,8 @@ std::optional<DayRecord> recordOn(const RivoDayTime& head, const QDate& date)
 {
     for (const RivoDayTime* day = head.objNextDay.get(); day; day = day->objNextDay.get())
         if (day->dateThisDay == date)
-            return DayRecord{day->dateThisDay, day->strSubject, day->strComment, day->boolNowPlanning,
-                             day->strContent};
+            return DayRecord{day->dateThisDay,     day->strSubject, day->strComment,
+                             day->boolNowPlanning, day->strContent, day->strUnit};
     return std::nullopt;
 }
 
@@ -20,8 +20,8 @@ DayEdits applyDayEdits(RivoDayTime& head, const DayEdits& edits)
             continue;
         if (edit.record) {
             const DayRecord& r = *edit.record;
-            head.appendDay(
-                makeRecordedDay(edit.date, r.strSubject, r.strComment, r.boolNowPlanning, r.strContent));
+            head.appendDay(makeRecordedDay(edit.date, r.strSubject, r.strComment, r.boolNowPlanning,
+                                           r.strContent, r.strUnit));
         } else {
             head.removeDay(edit.date);
         }

@@ -18,6 +18,7 @@ struct DayRecord {
     QString strComment;
     bool boolNowPlanning = false;      // planned, or the registration withdrawn: the day counts nowhere
     std::array<QString, 7> strContent; // what each period is about
+    std::array<QString, 7> strUnit;    // the unit each period teaches (core/unitplan.h)
 
     bool operator==(const DayRecord&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "core/rivoweektotal.h"
 #include "core/rivoyeartotal.h"
 #include "core/timetables.h"
+#include "core/unitplan.h"
 #include "core/zerodate.h"
 
 #include <QDate>
@@ -92,6 +93,8 @@ struct Plan {
     // The plan book's texts of each week, by the week's Monday (a date in March for the week that
     // holds 1 April); never an empty entry.
     std::map<QDate, WeekNotes> objWeekNotes;
+    // The units of each subject (単元計画), in teaching order. Kept in the file's extension.
+    UnitPlan objUnitPlan;
 
     // The subjects this plan has, by its school year.
     const Catalogue& catalogue() const { return catalogueOf(intYear); }

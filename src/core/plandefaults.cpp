@@ -66,4 +66,5 @@ void SetDefaultYearPlans(Plan& plan)
 {
     plan.objYearBase = std::make_unique<RivoYearTotal>();
     plan.objYearPlan = makeYearWithTerms();
+    plan.objUnitPlan.clear(); // the units share the plan's hours
 }

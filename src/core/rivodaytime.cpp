@@ -59,7 +59,8 @@ int countDays(const RivoDayTime& head)
 
 std::unique_ptr<RivoDayTime> makeRecordedDay(const QDate& date, const QString& subjects,
                                              const QString& comment, bool cancelled,
-                                             const std::array<QString, 7>& contents)
+                                             const std::array<QString, 7>& contents,
+                                             const std::array<QString, 7>& units)
 {
     auto day = std::make_unique<RivoDayTime>();
     day->dateThisDay = date;
@@ -70,6 +71,7 @@ std::unique_ptr<RivoDayTime> makeRecordedDay(const QDate& date, const QString& s
     day->boolNowPlanning = cancelled;
     day->boolWorkDay = true;
     day->strContent = contents;
+    day->strUnit = units;
     return day;
 }
 

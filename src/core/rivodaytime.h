@@ -23,6 +23,9 @@ struct RivoDayTime {
     // What each period 0–6 is about (the unit and the lesson's aim); empty for none. Kept in the
     // file's extension.
     std::array<QString, 7> strContent;
+    // The unit (単元) each period 0–6 teaches, by its name among the units of the period's subject;
+    // empty for none. strContent then holds the free text after it. Kept in the file's extension.
+    std::array<QString, 7> strUnit;
 
     RivoDayTime() = default;
     RivoDayTime(const RivoDayTime&) = delete;
@@ -49,7 +52,8 @@ struct RivoDayTime {
 // counts nowhere).
 std::unique_ptr<RivoDayTime> makeRecordedDay(const QDate& date, const QString& subjects,
                                              const QString& comment = {}, bool cancelled = false,
-                                             const std::array<QString, 7>& contents = {});
+                                             const std::array<QString, 7>& contents = {},
+                                             const std::array<QString, 7>& units = {});
 
 // Whether any period of a day has a content.
 bool hasContent(const std::array<QString, 7>& contents);

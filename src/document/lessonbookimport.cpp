@@ -39,7 +39,44 @@ QString sevenPeriods(QString subjects)
     return subjects;
 }
 
+// A content that begins with the name of a unit of the period's subject, alone or followed by a space
+// (half- or full-width) and free text, names that unit; the longest name wins where one name begins
+// another.
+struct UnitInContent {
+    QString unit;
+    QString rest;
+};
+
+UnitInContent unitInContent(const Plan& plan, QChar initial, const QString& content)
+{
+    const std::optional<Field> field = plan.catalogue().fieldOfInitial(initial);
+    const auto units = field ? plan.objUnitPlan.find(*field) : plan.objUnitPlan.end();
+    UnitInContent best{{}, content};
+    if (units == plan.objUnitPlan.end())
+        return best;
+    for (const TeachingUnit& u : units->second) {
+        const QString& name = u.strName;
+        if (!content.startsWith(name) || name.size() <= best.unit.size())
+            continue;
+        if (content.size() == name.size())
+            best = {name, {}};
+        else if (content[name.size()] == u' ' || content[name.size()] == u'\u3000')
+            best = {name, content.mid(name.size() + 1)};
+    }
+    return best;
+}
+
 } // namespace
+
+void throwCsvErrors(const QString& heading, QStringList errors)
+{
+    const qsizetype more = errors.size() - kErrorsShownAtMost;
+    if (more > 0) {
+        errors.resize(kErrorsShownAtMost);
+        errors << u"ほかに %1 か所あります。"_s.arg(more);
+    }
+    throw MirteError(heading + u'\n' + errors.join(u'\n'));
+}
 
 std::vector<CsvRecord> parseCsv(const QString& text)
 {
@@ -199,18 +236,13 @@ DayEdits lessonBookImportEdits(const Plan& plan, const QByteArray& csv)
         }
         periodLines.emplace(key, row.line);
         record.strSubject[period] = initial[0];
-        record.strContent[static_cast<std::size_t>(period)] = content;
+        const UnitInContent named = unitInContent(plan, initial[0], content);
+        record.strUnit[static_cast<std::size_t>(period)] = named.unit;
+        record.strContent[static_cast<std::size_t>(period)] = named.rest;
     }
 
-    if (!errors.isEmpty()) {
-        const qsizetype more = errors.size() - kErrorsShownAtMost;
-        if (more > 0) {
-            errors.resize(kErrorsShownAtMost);
-            errors << u"ほかに %1 か所あります。"_s.arg(more);
-        }
-        throw MirteError(u"週案の CSV を読み込めませんでした。どの日も変えていません。\n"_s +
-                         errors.join(u'\n'));
-    }
+    if (!errors.isEmpty())
+        throwCsvErrors(u"週案の CSV を読み込めませんでした。どの日も変えていません。"_s, errors);
     DayEdits edits;
     for (auto& [date, record] : days) {
         // A registered day keeps the subject string as it was stored where nothing of it changed.

@@ -19,6 +19,10 @@
 // that nothing changes.
 DayEdits lessonBookImportEdits(const Plan& plan, const QByteArray& csv);
 
+// Throws MirteError with `heading` and the errors, each naming its CSV line, at most twenty of them and
+// how many more there are.
+[[noreturn]] void throwCsvErrors(const QString& heading, QStringList errors);
+
 // The rows of a CSV file with the line each begins on (from 1). Throws MirteError for a quote left open.
 // The record is the one CSV reader's (planfile/csvreader.h).
 std::vector<CsvRecord> parseCsv(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "calendar/schoolyearchange.h"
 #include "core/plandefaults.h"
+#include "document/unitplanimport.h"
 #include "totals/yeartotals.h"
 
 #include <algorithm>
@@ -205,7 +206,8 @@ DayEdits PlanDocument::registerDay(const QDate& date, const QString& subjects, c
 {
     const std::optional<DayRecord> before = recordOn(*m_plan.objDayChain, date);
     return editDays({{date, DayRecord{date, subjects, comment, false,
-                                      before ? before->strContent : std::array<QString, 7>{}}}});
+                                      before ? before->strContent : std::array<QString, 7>{},
+                                      before ? before->strUnit : std::array<QString, 7>{}}}});
 }
 
 DayEdits PlanDocument::cancelDay(const QDate& date)
@@ -218,12 +220,13 @@ DayEdits PlanDocument::cancelDay(const QDate& date)
 }
 
 DayEdits PlanDocument::planDay(const QDate& date, const QString& subjects,
-                               const std::array<QString, 7>& contents, const QString& comment)
+                               const std::array<QString, 7>& contents, const QString& comment,
+                               const std::array<QString, 7>& units)
 {
     const std::optional<DayRecord> before = recordOn(*m_plan.objDayChain, date);
     if (before && !before->boolNowPlanning)
         return {};
-    return editDays({{date, DayRecord{date, subjects, comment, true, contents}}});
+    return editDays({{date, DayRecord{date, subjects, comment, true, contents, units}}});
 }
 
 DayEdits PlanDocument::storeDayContents(const QDate& date, const std::array<QString, 7>& contents)
@@ -231,7 +234,17 @@ DayEdits PlanDocument::storeDayContents(const QDate& date, const std::array<QStr
     std::optional<DayRecord> record = recordOn(*m_plan.objDayChain, date);
     if (!record)
         return {};
+    return storeDayContents(date, contents, record->strUnit);
+}
+
+DayEdits PlanDocument::storeDayContents(const QDate& date, const std::array<QString, 7>& contents,
+                                        const std::array<QString, 7>& units)
+{
+    std::optional<DayRecord> record = recordOn(*m_plan.objDayChain, date);
+    if (!record)
+        return {};
     record->strContent = contents;
+    record->strUnit = units;
     return editDays({{date, std::move(record)}});
 }
 
@@ -246,6 +259,20 @@ void PlanDocument::storeWeekNotes(const QDate& monday, const WeekNotes& notes)
     else
         m_plan.objWeekNotes[monday] = notes;
     changedBy(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The unit plan
+
+void PlanDocument::storeUnits(Field field, const std::vector<TeachingUnit>& units,
+                              const std::map<QString, QString>& renamed)
+{
+    changedBy(setSubjectUnits(m_plan, field, units, renamed));
+}
+
+void PlanDocument::importUnits(const UnitPlan& units)
+{
+    changedBy(setImportedUnits(m_plan, units));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -89,12 +89,24 @@ public:
     // period is about and its event. A registered day is not planned over (nothing changes): its
     // contents change through storeDayContents alone. Returns the edits that take it back.
     DayEdits planDay(const QDate& date, const QString& subjects, const std::array<QString, 7>& contents,
-                     const QString& comment);
+                     const QString& comment, const std::array<QString, 7>& units = {});
     // What each period of a recorded day (planned or registered) is about; its subjects, event and
     // registration stay. Nothing changes for a date without a record.
     DayEdits storeDayContents(const QDate& date, const std::array<QString, 7>& contents);
+    // The same with the unit each period teaches (core/unitplan.h), the contents the text after it.
+    DayEdits storeDayContents(const QDate& date, const std::array<QString, 7>& contents,
+                              const std::array<QString, 7>& units);
     // The aim and reflection of the week whose Monday is `monday`; empty texts take the entry out.
     void storeWeekNotes(const QDate& monday, const WeekNotes& notes);
+
+    // The unit plan (単元計画). The units of one subject replaced by `units`: a unit renamed (old name
+    // → new name in `renamed`) keeps the periods that name it; the periods of a unit that is gone
+    // keep its name as free text in their contents. As one step.
+    void storeUnits(Field field, const std::vector<TeachingUnit>& units,
+                    const std::map<QString, QString>& renamed = {});
+    // An imported unit plan: the subjects it names get its units, the others keep theirs. Periods of
+    // a unit that is gone keep its name as free text, as above.
+    void importUnits(const UnitPlan& units);
 
 Q_SIGNALS:
     // The plan changed; revision() has moved.

@@ -25,6 +25,7 @@ DayEdits weekCopyEdits(const Plan& plan, const QDate& toMonday, const QDate& fro
         if (const std::optional<DayRecord> source = recordOn(*plan.objDayChain, from)) {
             copy.strSubject = source->strSubject;
             copy.strContent = source->strContent;
+            copy.strUnit = source->strUnit;
         } else {
             copy.strSubject = timetableSubjects(plan, from);
         }

@@ -252,33 +252,48 @@ void checkText(const QString& text, int longest, int line, const QString& what, 
             u"%1が長すぎます（%2文字。%3文字までです）。"_s.arg(what).arg(text.size()).arg(longest));
 }
 
+// A value line of a period of a recorded day: "DATE PERIOD TEXT". `what` names the text in messages
+// ("内容", "単元"). Throws PlanFileError for a period outside 0–6, a date without a day block (the
+// line would be lost on the next save) and a period given twice.
+struct PeriodValue {
+    RivoDayTime* day = nullptr;
+    int period = 0;
+    QString text;
+    int line = 0;
+};
+
+PeriodValue periodValue(Plan& plan, const ExtensionSection& section, qsizetype k, const QString& fileName,
+                        QSet<QString>& seen, const QString& what)
+{
+    const int line = section.firstLine + static_cast<int>(k);
+    const DatedValue v = splitDatedValue(section, k, fileName, u"時限"_s);
+    if (v.word.size() != 1 || v.word[0] < u'0' || v.word[0] > u'6')
+        throw PlanFileError(fileName, line, u"時限「%1」は 0～6 ではありません。"_s.arg(v.word));
+    const int period = v.word[0].unicode() - u'0';
+    RivoDayTime* day = nullptr;
+    for (RivoDayTime* d = plan.objDayChain->objNextDay.get(); d && !day; d = d->objNextDay.get())
+        if (d->dateThisDay == v.date)
+            day = d;
+    if (!day)
+        throw PlanFileError(fileName, line,
+                            u"%1 の日の記録がありません（授業の%2は日の記録に付きます）。"_s.arg(
+                                v.date.toString(u"yyyy/M/d"_s), what));
+    const QString key = isoDate(v.date) + v.word;
+    if (seen.contains(key))
+        throw PlanFileError(
+            fileName, line,
+            u"%1 の%2時限の%3が二度あります。"_s.arg(v.date.toString(u"yyyy/M/d"_s)).arg(period).arg(what));
+    seen.insert(key);
+    return {day, period, v.text, line};
+}
+
 void applyContents(Plan& plan, const ExtensionSection& section, const QString& fileName)
 {
     QSet<QString> seen;
     for (qsizetype k = 0; k < section.values.size(); ++k) {
-        const int line = section.firstLine + static_cast<int>(k);
-        const DatedValue v = splitDatedValue(section, k, fileName, u"時限"_s);
-        bool isPeriod = v.word.size() == 1 && v.word[0] >= u'0' && v.word[0] <= u'6';
-        if (!isPeriod)
-            throw PlanFileError(fileName, line, u"時限「%1」は 0～6 ではありません。"_s.arg(v.word));
-        const int period = v.word[0].unicode() - u'0';
-        RivoDayTime* day = nullptr;
-        for (RivoDayTime* d = plan.objDayChain->objNextDay.get(); d && !day; d = d->objNextDay.get())
-            if (d->dateThisDay == v.date)
-                day = d;
-        // A content belongs to a day block; without one it would be lost on the next save.
-        if (!day)
-            throw PlanFileError(fileName, line,
-                                u"%1 の日の記録がありません（授業の内容は日の記録に付きます）。"_s.arg(
-                                    v.date.toString(u"yyyy/M/d"_s)));
-        const QString key = isoDate(v.date) + v.word;
-        if (seen.contains(key))
-            throw PlanFileError(
-                fileName, line,
-                u"%1 の%2時限の内容が二度あります。"_s.arg(v.date.toString(u"yyyy/M/d"_s)).arg(period));
-        seen.insert(key);
-        checkText(v.text, kMaxContentLength, line, u"授業の内容"_s, fileName);
-        day->strContent[static_cast<std::size_t>(period)] = v.text;
+        const PeriodValue v = periodValue(plan, section, k, fileName, seen, u"内容"_s);
+        checkText(v.text, kMaxContentLength, v.line, u"授業の内容"_s, fileName);
+        v.day->strContent[static_cast<std::size_t>(v.period)] = v.text;
     }
 }
 
@@ -307,6 +322,115 @@ void applyWeekNotes(Plan& plan, const ExtensionSection& section, const QString& 
         checkText(v.text, kMaxWeekNoteLength, line, aim ? u"今週のねらい"_s : u"反省"_s, fileName);
         WeekNotes& notes = plan.objWeekNotes[v.date];
         (aim ? notes.strAim : notes.strReflection) = v.text;
+    }
+}
+
+// The unit plan, one line a unit in teaching order, subjects in the annual plan's order:
+// "kokugo 24 6 白いぼうし" (the subject's field, the planned hours as a unit count, the month 1–12 or 0
+// for none, the name: the rest of the line). A plan without units has no such section.
+bool hasUnits(const Plan& s)
+{
+    return !s.objUnitPlan.empty();
+}
+
+QStringList unitValues(const Plan& s)
+{
+    QStringList values;
+    for (Field f : unitSubjects(s.catalogue()))
+        if (const auto units = s.objUnitPlan.find(f); units != s.objUnitPlan.end())
+            for (const TeachingUnit& u : units->second)
+                values.append(
+                    u"%1 %2 %3 %4"_s.arg(fieldName(f)).arg(u.intPlanned).arg(u.intMonth).arg(u.strName));
+    return values;
+}
+
+void applyUnits(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    static const QRegularExpression form(u"^([A-Za-z]+) (-?\\d{1,6}) (\\d{1,2}) (.+)$"_s);
+    const std::vector<Field> fields = unitSubjects(plan.catalogue());
+    for (qsizetype k = 0; k < section.values.size(); ++k) {
+        const int line = section.firstLine + static_cast<int>(k);
+        const QRegularExpressionMatch match = form.match(section.values[k]);
+        if (!match.hasMatch())
+            throw PlanFileError(
+                fileName, line,
+                u"単元は「教科 時数 月 単元名」の形です（「%1」）。"_s.arg(section.values[k].left(20)));
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&](Field f) { return fieldName(f) == match.captured(1); });
+        if (field == fields.end())
+            throw PlanFileError(fileName, line,
+                                u"「%1」は%2の計画で単元を持てる教科ではありません。"_s.arg(
+                                    match.captured(1), schoolYearName(plan.intYear)));
+        const int planned = match.captured(2).toInt();
+        const int month = match.captured(3).toInt();
+        if (planned < 0 || planned > 32767)
+            throw PlanFileError(fileName, line,
+                                u"単元の時数「%1」は 0～32767 ではありません。"_s.arg(planned));
+        if (month > 12)
+            throw PlanFileError(fileName, line,
+                                u"単元の月「%1」は 1～12（なしは 0）ではありません。"_s.arg(month));
+        const QString name = match.captured(4);
+        checkText(name, kMaxUnitNameLength, line, u"単元名"_s, fileName);
+        if (unitIndex(plan.objUnitPlan, *field, name) >= 0)
+            throw PlanFileError(fileName, line,
+                                u"%1の単元「%2」が二度あります。"_s.arg(fieldLabel(*field), name));
+        plan.objUnitPlan[*field].push_back({name, static_cast<Units>(planned), month});
+    }
+}
+
+// The unit a period teaches: "2026-10-12 2 白いぼうし" (the date, the period 0–6, the unit's name among
+// the units of the period's subject). A link whose subject no longer has that unit is not written.
+bool resolves(const Plan& s, const RivoDayTime& d, std::size_t p)
+{
+    const QString& unit = d.strUnit[p];
+    if (unit.isEmpty() || static_cast<qsizetype>(p) >= d.strSubject.size())
+        return false;
+    const std::optional<Field> field = s.catalogue().fieldOfInitial(d.strSubject[static_cast<qsizetype>(p)]);
+    return field && unitIndex(s.objUnitPlan, *field, unit) >= 0;
+}
+
+bool hasPeriodUnits(const Plan& s)
+{
+    if (s.objDayChain && !s.objUnitPlan.empty())
+        for (const RivoDayTime* d = s.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+            for (std::size_t p = 0; p < d->strUnit.size(); ++p)
+                if (resolves(s, *d, p))
+                    return true;
+    return false;
+}
+
+QStringList periodUnitValues(const Plan& s)
+{
+    QStringList values;
+    for (const RivoDayTime* d = s.objDayChain->objNextDay.get(); d; d = d->objNextDay.get())
+        for (std::size_t p = 0; p < d->strUnit.size(); ++p)
+            if (resolves(s, *d, p))
+                values.append(u"%1 %2 %3"_s.arg(isoDate(d->dateThisDay)).arg(p).arg(d->strUnit[p]));
+    return values;
+}
+
+void applyPeriodUnits(Plan& plan, const ExtensionSection& section, const QString& fileName)
+{
+    QSet<QString> seen;
+    for (qsizetype k = 0; k < section.values.size(); ++k) {
+        const PeriodValue v = periodValue(plan, section, k, fileName, seen, u"単元"_s);
+        const QString& subjects = v.day->strSubject;
+        const std::optional<Field> field =
+            v.period < subjects.size() ? plan.catalogue().fieldOfInitial(subjects[v.period]) : std::nullopt;
+        if (!field || unitIndex(plan.objUnitPlan, *field, v.text) < 0)
+            throw PlanFileError(fileName, v.line,
+                                u"%1 の%2時限の教科には単元「%3」がありません。"_s
+                                    .arg(v.day->dateThisDay.toString(u"yyyy/M/d"_s))
+                                    .arg(v.period)
+                                    .arg(v.text));
+        const QString shown =
+            periodContentText(v.text, v.day->strContent[static_cast<std::size_t>(v.period)]);
+        if (shown.size() > kMaxContentLength)
+            throw PlanFileError(
+                fileName, v.line,
+                u"単元名と授業の内容が長すぎます（%1文字。%2文字までです）。"_s.arg(shown.size())
+                    .arg(kMaxContentLength));
+        v.day->strUnit[static_cast<std::size_t>(v.period)] = v.text;
     }
 }
 
@@ -363,6 +487,8 @@ const std::vector<SectionKind>& sectionKinds()
          applyLaterSubject<Field::gaikokugokatsudou>},
         {u"jugyounaiyou", u"授業の内容", neverOfYear, hasContents, contentValues, applyContents},
         {u"shuuan", u"週のねらいと反省", neverOfYear, hasWeekNotes, weekNoteValues, applyWeekNotes},
+        {u"tangen", u"単元計画", neverOfYear, hasUnits, unitValues, applyUnits},
+        {u"jugyoutangen", u"授業の単元", neverOfYear, hasPeriodUnits, periodUnitValues, applyPeriodUnits},
         {u"kyuugyoubi", u"休業日の名前", neverOfYear, hasDayOffNames, dayOffNameValues, applyDayOffNames},
         {u"timetables", u"途中からの週時間割", neverOfYear, timetablesNeeded, timetablesValues,
          applyTimetables},

@@ -217,7 +217,11 @@ QByteArray serializePlan(const Plan& s, const QString& fileName)
     if (s.objDayChain)
         for (const RivoDayTime* day = s.objDayChain->objNextDay.get(); day; day = day->objNextDay.get())
             for (std::size_t p = 0; p < day->strContent.size(); ++p)
-                out.check(day->strContent[p], u"%1時限の内容"_s.arg(p), day->dateThisDay, kMaxContentLength);
+                out.check(periodContentText(day->strUnit[p], day->strContent[p]), u"%1時限の内容"_s.arg(p),
+                          day->dateThisDay, kMaxContentLength);
+    for (const auto& [field, units] : s.objUnitPlan)
+        for (const TeachingUnit& unit : units)
+            out.check(unit.strName, fieldLabel(field) + u"の単元名"_s, {}, kMaxUnitNameLength);
     for (const auto& [monday, notes] : s.objWeekNotes) {
         out.check(notes.strAim, u"週の今週のねらい"_s, monday, kMaxWeekNoteLength);
         out.check(notes.strReflection, u"週の反省"_s, monday, kMaxWeekNoteLength);

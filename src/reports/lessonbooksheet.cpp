@@ -200,7 +200,8 @@ private:
     {
         const QChar initial = period < day.subjects.size() ? day.subjects.at(period) : QChar(u'　');
         const QString subject = initial == u'　' ? QString() : m_plan.catalogue().subjectName(initial);
-        const QString& content = day.contents[static_cast<std::size_t>(period)];
+        // The unit with its lesson number first ("白いぼうし 3/8"), then the period's own text.
+        const QString content = periodText(day, period);
         const double width = kDayWidth - 2 * kCellPadding;
         if (!subject.isEmpty()) {
             m_p.setFontName(kSheetFontGothic);

@@ -58,6 +58,18 @@ QString timetableSubjects(const Plan& plan, const QDate& date)
     return {};
 }
 
+QString periodText(const LessonBookDay& day, int period)
+{
+    const std::size_t p = static_cast<std::size_t>(period);
+    const QString& content = day.contents[p];
+    if (!day.units[p])
+        return content;
+    QString unit = day.units[p]->text();
+    if (day.units[p]->isOver())
+        unit += QStringLiteral("（超過）");
+    return content.isEmpty() ? unit : unit + QLatin1Char(' ') + content;
+}
+
 int lessonBookWeekNumber(const Plan& plan, const QDate& date)
 {
     const SchoolDays schoolDays(plan);
@@ -80,6 +92,7 @@ LessonBookWeek lessonBookWeek(const Plan& plan, const QDate& date)
 
     const SchoolDays schoolDays(plan);
     const QHash<QDate, QString> restDayNames = planRestDayNames(plan);
+    const UnitNumbering numbering(plan);
     // Every period of the week's school days, as a chain of registered records for the week walk.
     RivoDayTime planned;
     RivoDayTime* tail = &planned;
@@ -96,6 +109,8 @@ LessonBookWeek lessonBookWeek(const Plan& plan, const QDate& date)
             day.kind = record->boolNowPlanning ? LessonBookDayKind::Planned : LessonBookDayKind::Registered;
             day.subjects = record->strSubject;
             day.contents = record->strContent;
+            for (int p = 0; p < 7; ++p)
+                day.units[static_cast<std::size_t>(p)] = numbering.at(d, p);
             day.event = record->strComment;
         } else {
             day.kind = LessonBookDayKind::Timetable;

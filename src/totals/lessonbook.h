@@ -5,6 +5,7 @@
 
 #include "core/plan.h"
 #include "core/unitcounts.h"
+#include "totals/unitprogress.h"
 
 #include <QDate>
 #include <QString>
@@ -19,8 +20,10 @@ struct LessonBookDay {
     LessonBookDayKind kind = LessonBookDayKind::Holiday;
     QString offReason;               // a day off: the holiday's name, 休業日 or 土曜休業
     QString subjects;                // one initial per period; empty on a day off
-    std::array<QString, 7> contents; // what each period is about
-    QString event;                   // the day's event; empty on a day off
+    std::array<QString, 7> contents; // what each period is about (after its unit, where it has one)
+    // The unit each period teaches, numbered ("白いぼうし 3/8"); none for a period without one.
+    std::array<std::optional<UnitLessonMark>, 7> units;
+    QString event; // the day's event; empty on a day off
 };
 
 struct LessonBookHours {
@@ -45,6 +48,9 @@ struct LessonBookWeek {
 
 // The week the week view shows for `date` (a Sunday gives the following week).
 LessonBookWeek lessonBookWeek(const Plan& plan, const QDate& date);
+
+// What a period shows of its unit and content: "白いぼうし 3/8（超過） 場面の様子を読む", or the content.
+QString periodText(const LessonBookDay& day, int period);
 
 // The number of the week holding `date`: weeks counted Monday to Saturday from the week that holds
 // the plan's first school day; 0 before it.

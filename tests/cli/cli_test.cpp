@@ -956,3 +956,69 @@ TEST_F(Cli, RegisterTakesTheOpenSchoolDaysUpToTheGivenDate)
     EXPECT_EQ(outside.exitCode, 2);
     EXPECT_TRUE(outside.err.contains(u"--through は平成13年度"_s)) << outside.err.toStdString();
 }
+
+// ---------------------------------------------------------------------------------------------
+// units, units-import and the units in weekplan
+
+// units-import reads the unit plan, weekplan-import names units by their names, and units and weekplan
+// show where they stand; a bad unit CSV writes nothing and names its line.
+TEST_F(Cli, UnitPlanImportedNumberedAndStanding)
+{
+    const QString plan = save(timetablePlan(2001), u"plan.rv"_s);
+    const QString units = save(
+        u"教科,単元,時数,月\r\n国語,白いぼうし,2,10\r\n国,漢字の広場,1.1,9\r\n"_s.toUtf8(), u"units.csv"_s);
+    const QString withUnits = m_dir.filePath(u"units.rv"_s);
+    const CliRun imported = cli({u"units-import"_s, plan, units, u"--output"_s, withUnits});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+
+    // Periods 1–5 of 45 minutes (grade 3); 白いぼうし is planned for 2 hours (6 units).
+    const QString week = save(u"日付,時限,教科,内容\r\n"
+                              "2001-10-09,1,国語,白いぼうし 場面\r\n"
+                              "2001-10-10,1,国語,白いぼうし\r\n"
+                              "2001-10-10,2,国語,白いぼうし　音読\r\n"
+                              "2001-10-11,1,国語,漢字の広場\r\n"_s.toUtf8(),
+                              u"week.csv"_s);
+    const QString planned = m_dir.filePath(u"planned.rv"_s);
+    ASSERT_EQ(cli({u"weekplan-import"_s, withUnits, week, u"--output"_s, planned}).exitCode, 0);
+
+    const QJsonArray days = cli({u"weekplan"_s, planned, u"--date"_s, u"2001-10-09"_s, u"--json"_s})
+                                .json()
+                                .object()[u"days"_s]
+                                .toArray();
+    // Tuesday 9 (index 1): 3 of 6 units; Wednesday 10 periods 1 and 2: 6 and 9 of 6, over.
+    const QJsonObject tue1 = days[1].toObject()[u"periods"_s].toArray()[1].toObject();
+    EXPECT_EQ(tue1[u"unit"_s].toString(), u"白いぼうし"_s);
+    EXPECT_EQ(tue1[u"unitDone"_s].toInt(), 3);
+    EXPECT_EQ(tue1[u"unitPlanned"_s].toInt(), 6);
+    EXPECT_EQ(tue1[u"content"_s].toString(), u"場面"_s);
+    const QJsonObject wed2 = days[2].toObject()[u"periods"_s].toArray()[2].toObject();
+    EXPECT_EQ(wed2[u"unitDone"_s].toInt(), 9);
+    EXPECT_EQ(wed2[u"content"_s].toString(), u"音読"_s);
+    EXPECT_TRUE(days[1].toObject()[u"periods"_s].toArray()[2].toObject()[u"unit"_s].isNull());
+    const CliRun text = cli({u"weekplan"_s, planned, u"--date"_s, u"2001-10-09"_s});
+    EXPECT_TRUE(text.out.contains(u"白いぼうし 3/2（超過） 音読"_s)) << text.out.toStdString();
+
+    // On 10 October the planned days count nowhere (on or before the date) and 11 October lies ahead.
+    const QJsonObject root =
+        cli({u"units"_s, planned, u"--date"_s, u"2001-10-10"_s, u"--json"_s}).json().object();
+    EXPECT_EQ(root[u"date"_s].toString(), u"2001-10-10"_s);
+    const QJsonObject kokugo = root[u"subjects"_s].toArray()[0].toObject();
+    EXPECT_EQ(kokugo[u"field"_s].toString(), u"kokugo"_s);
+    EXPECT_EQ(kokugo[u"unitsPlanned"_s].toInt(), 10); // 6 + 4
+    const QJsonArray list = kokugo[u"units"_s].toArray();
+    EXPECT_EQ(list[0].toObject()[u"done"_s].toInt(), 0);
+    EXPECT_EQ(list[0].toObject()[u"ahead"_s].toInt(), 0);
+    EXPECT_EQ(list[0].toObject()[u"state"_s].toString(), u"未着手"_s);
+    EXPECT_TRUE(list[0].toObject()[u"first"_s].isNull());
+    EXPECT_EQ(list[1].toObject()[u"ahead"_s].toInt(), 3);
+    EXPECT_EQ(list[1].toObject()[u"month"_s].toInt(), 9);
+    EXPECT_EQ(list[1].toObject()[u"state"_s].toString(), u"遅れ"_s); // September, and it is October
+
+    const QString bad = save(u"教科,単元,時数\r\n国語,a,1\r\n図工,b,1.5\r\n"_s.toUtf8(), u"bad.csv"_s);
+    const QString out = m_dir.filePath(u"bad.rv"_s);
+    const CliRun refused = cli({u"units-import"_s, plan, bad, u"--output"_s, out});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(u"3行目"_s)) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(cli({u"units"_s, plan, u"--date"_s, u"2002-04-01"_s}).exitCode, 2);
+}

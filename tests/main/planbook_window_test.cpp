@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -260,4 +261,46 @@ TEST_F(MainWindowTest, ARegisteredDaysContentIsWrittenAfterTheLesson)
     QTest::mouseClick(period(0, 3), Qt::RightButton, {}, period(0, 3)->rect().center());
     ASSERT_EQ(QApplication::focusWidget(), content);
     EXPECT_TRUE(nameOfBox().startsWith(u"10/15(月) 3時限 "_s)) << nameOfBox().toStdString();
+}
+
+TEST_F(MainWindowTest, APeriodNamesItsUnitAndShowsItsLessonNumber)
+{
+    // Grade 3: periods 1–5 of 45 minutes. 白いぼうし is planned for 1 hour, 漢字の広場 for 2.
+    state = timetablePlan(2001);
+    state.objUnitPlan[Field::kokugo] = {{u"白いぼうし"_s, 3, 10}, {u"漢字の広場"_s, 6, 10}};
+    addDay(state, kMonday, kTimetable[0]).strUnit[1] = u"白いぼうし"_s; // registered: 1/1
+    open();
+    pick(kMonday);
+    activate(window.get());
+    EXPECT_EQ(period(0, 1)->toolTip(), u"白いぼうし 1/1"_s);
+    auto* unit = child<QComboBox>(u"cboContentUnit"_s);
+    auto* content = child<QLineEdit>(u"txtContent"_s);
+
+    // Tuesday period 1 (国語, the timetable's): 白いぼうし has its hour, so 漢字の広場 is offered.
+    QToolButton* tuesday1 = period(1, 1);
+    tuesday1->setFocus();
+    QTest::keyClick(tuesday1, Qt::Key_F2);
+    ASSERT_TRUE(unit->isEnabled());
+    EXPECT_EQ(unit->currentText(), u"漢字の広場"_s);
+    type(content, u"音読"_s);
+    QTest::keyClick(content, Qt::Key_Return);
+    const RivoDayTime* day = recordOf(plan(), kMonday.addDays(1));
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->strUnit[1], u"漢字の広場"_s);
+    EXPECT_EQ(day->strContent[1], u"音読"_s);
+    EXPECT_EQ(period(1, 1)->toolTip(), u"漢字の広場 1/2 音読"_s);
+
+    // Another 白いぼうし lesson on Tuesday period 2 (算数 in the timetable: no units, no box).
+    QToolButton* tuesday2 = period(1, 2);
+    tuesday2->setFocus();
+    QTest::keyClick(tuesday2, Qt::Key_F2);
+    EXPECT_FALSE(unit->isEnabled());
+
+    // Picking 白いぼうし for Tuesday period 1 in the box: 2 hours of 1 now, over.
+    tuesday1->setFocus();
+    QTest::keyClick(tuesday1, Qt::Key_F2);
+    unit->setCurrentIndex(1);
+    Q_EMIT unit->activated(1);
+    EXPECT_EQ(recordOf(plan(), kMonday.addDays(1))->strUnit[1], u"白いぼうし"_s);
+    EXPECT_EQ(period(1, 1)->toolTip(), u"白いぼうし 2/1（超過） 音読"_s);
 }

@@ -3,6 +3,7 @@
 // withdrawn one; a whole year of the longest contents fits the extension's own bound; a damaged
 // section is refused with its line.
 #include "planbuilder.h"
+#include "planlines.h"
 
 #include "core/mirteerror.h"
 #include "planfile/codepage.h"
@@ -15,18 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList linesOf(const QByteArray& bytes)
-{
-    QStringList lines = decodeCodePage(bytes).value().split(u"\r\n"_s);
-    lines.removeLast();
-    return lines;
-}
-
-QByteArray bytesOf(const QStringList& lines)
-{
-    return encodeCodePage(lines.join(u"\r\n"_s) + u"\r\n"_s).value();
-}
 
 PlanFileError refusal(const QByteArray& bytes)
 {

@@ -131,6 +131,12 @@ int main(int argc, char** argv)
         if (w->objectName() == QLatin1String("frmHelp") && w->isVisible())
             ok = save(w, out, QStringLiteral("help.png")) && ok;
 
+    // The unit plan window, as the view menu opens it on the picked date.
+    find<QAction>(&window, QStringLiteral("mnuViewUnitPlan"))->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("dlgUnitPlan") && w->isVisible())
+            ok = save(w, out, QStringLiteral("unit-plan.png")) && ok;
+
     frmSplash splash;
     splash.show();
     ok = save(&splash, out, QStringLiteral("splash.png")) && ok;

@@ -1,5 +1,9 @@
 #include "clisupport.h"
 
+#include "core/mirteerror.h"
+
+#include <QFile>
+
 #include "command.h"
 
 #include "planfile/planfile.h"
@@ -69,4 +73,17 @@ QString signedText(long long difference)
 {
     const QString text = UnitsToText(checked16(difference));
     return difference > 0 ? QStringLiteral("+") + text : text;
+}
+
+QByteArray readCsvArgument(const QString& path)
+{
+    // Far above a year of rows (about 2,000 rows of 60 characters).
+    constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw MirteError(QStringLiteral("CSV ファイルを開けません。"));
+    QByteArray bytes = in.read(kMaxCsvBytes + 1);
+    if (bytes.size() > kMaxCsvBytes)
+        throw MirteError(QStringLiteral("CSV ファイルが大きすぎます。"));
+    return bytes;
 }

@@ -12,6 +12,10 @@
 // The plan of a file. Throws PlanFileError.
 Plan openPlan(const QString& path);
 
+// The bytes of a CSV file named on the command line. Throws MirteError for a file that cannot be
+// opened or is far larger than any CSV the commands read (4 MiB).
+QByteArray readCsvArgument(const QString& path);
+
 // "2001-10-15".
 QString isoDate(const QDate& date);
 

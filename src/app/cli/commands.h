@@ -14,6 +14,8 @@ int runRestDays(const QStringList& arguments, CliContext& context);
 int runWeekPlan(const QStringList& arguments, CliContext& context);
 int runWeekPlanImport(const QStringList& arguments, CliContext& context);
 int runRegister(const QStringList& arguments, CliContext& context);
+int runUnits(const QStringList& arguments, CliContext& context);
+int runUnitsImport(const QStringList& arguments, CliContext& context);
 int runResave(const QStringList& arguments, CliContext& context);
 int runRollover(const QStringList& arguments, CliContext& context);
 int runCalendarImport(const QStringList& arguments, CliContext& context);

@@ -64,6 +64,16 @@ const Command kCommands[] = {
      u"最初の登録していない授業日から指定の日（今日より後は今日）までの授業日を、時間割（計画した日は計画）"
      u"どおりに登録して OUT に保存します",
      runRegister},
+    {"units", "FILE [--date YYYY-MM-DD] [--json]",
+     u"単元計画の進み具合: "
+     u"教科ごとの単元の時数と年間計画、単元ごとの計画・実施（その日まで）・予定・最初と最後の日・"
+     u"状態（超過・完了・遅れ・実施中・未着手）。日付の既定は今日",
+     runUnits},
+    {"units-import", "FILE IN.csv --output OUT.rv",
+     u"表計算ソフトで作った単元計画（教科,単元,時数[,月] の CSV）を読み込み、CSV "
+     u"にある教科の単元を置き換えて OUT "
+     u"に保存します（誤りが一つでもあれば何も保存しません）",
+     runUnitsImport},
     {"summary", "FILE... [--date YYYY-MM-DD] [--json | --csv [--encoding cp932] | --output OUT.pdf]",
      u"学校全体の集計: 学級ごとの年間の計画・その日までの実績・増減（年度ごと、学年・組の順）", runSummary},
 };

@@ -53,6 +53,11 @@ Json daysJson(const Plan& plan, const LessonBookWeek& week)
             period.add(u"subject"_s,
                        field && day.kind != LessonBookDayKind::Holiday ? Json(fieldName(*field)) : Json());
             period.add(u"content"_s, day.contents[static_cast<std::size_t>(p)]);
+            // The unit it teaches with its hours up to and including this period.
+            const std::optional<UnitLessonMark>& unit = day.units[static_cast<std::size_t>(p)];
+            period.add(u"unit"_s, unit ? Json(unit->name) : Json());
+            period.add(u"unitDone"_s, unit ? Json(int(unit->done)) : Json());
+            period.add(u"unitPlanned"_s, unit ? Json(int(unit->planned)) : Json());
             periods.add(std::move(period));
         }
         Json d = Json::object();
@@ -110,8 +115,11 @@ int runWeekPlan(const QStringList& arguments, CliContext& context)
                 continue;
             for (int p = 0; p < 7; ++p) {
                 const QChar initial = initialOf(day, p);
+                // The unit's name before the text, as the import reads it back.
+                const std::optional<UnitLessonMark>& unit = day.units[static_cast<std::size_t>(p)];
                 rows << QStringList{isoDate(day.date), QString::number(p), nameOf(plan, initial),
-                                    day.contents[static_cast<std::size_t>(p)]};
+                                    periodContentText(unit ? unit->name : QString(),
+                                                      day.contents[static_cast<std::size_t>(p)])};
             }
         }
         writeCsv(context, rows, encoding);
@@ -133,7 +141,7 @@ int runWeekPlan(const QStringList& arguments, CliContext& context)
         context.out << u'\n';
         for (int p = 0; p < 7; ++p) {
             const QChar initial = initialOf(day, p);
-            const QString& content = day.contents[static_cast<std::size_t>(p)];
+            const QString content = periodText(day, p);
             if (initial == u'　' && content.isEmpty())
                 continue;
             context.out << u"  %1時限 %2 %3\n"_s.arg(p).arg(

@@ -9,14 +9,7 @@
 #include "document/lessonbookimport.h"
 #include "planfile/planfile.h"
 
-#include <QFile>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-// Far above a year of rows (about 2,000 rows of 60 characters).
-constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
-} // namespace
 
 int runWeekPlanImport(const QStringList& arguments, CliContext& context)
 {
@@ -28,22 +21,12 @@ int runWeekPlanImport(const QStringList& arguments, CliContext& context)
 
     // What is wrong with the CSV is named with the CSV's name, not the plan's.
     const QString& csvName = args.positional[1];
-    const auto refuse = [&](const QString& message) {
-        context.err << csvName << u": "_s << message << u'\n';
-        return kExitFailed;
-    };
-    QFile in(csvName);
-    if (!in.open(QIODevice::ReadOnly))
-        return refuse(u"CSV ファイルを開けません。"_s);
-    const QByteArray bytes = in.read(kMaxCsvBytes + 1);
-    if (bytes.size() > kMaxCsvBytes)
-        return refuse(u"CSV ファイルが大きすぎます。"_s);
-
     DayEdits edits;
     try {
-        edits = lessonBookImportEdits(plan, bytes);
+        edits = lessonBookImportEdits(plan, readCsvArgument(csvName));
     } catch (const MirteError& e) {
-        return refuse(e.description());
+        context.err << csvName << u": "_s << e.description() << u'\n';
+        return kExitFailed;
     }
     applyDayEdits(*plan.objDayChain, edits);
     SavePlanFile(plan, *output);

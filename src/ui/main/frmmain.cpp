@@ -5,11 +5,14 @@
 #include "calendar/nationalholidays.h"
 #include "calendar/schoolday.h"
 #include "calendar/weekrange.h"
+#include "core/mirteerror.h"
 #include "document/bulkregistration.h"
 #include "document/plandocument.h"
 #include "document/weekcopy.h"
+#include "planfile/planformat.h"
 #include "platform/monthcalendar.h"
 #include "platform/subjectpictures.h"
+#include "totals/unitprogress.h"
 #include "ui/common/services.h"
 #include "ui/common/usercommand.h"
 #include "ui/help/helpwindow.h"
@@ -21,6 +24,7 @@
 #include "ui/main/subjectframe.h"
 #include "ui/main/subjectstamps.h"
 #include "ui/main/twipsrect.h"
+#include "ui/reports/dlgunitplan.h"
 #include "ui/reports/frmdisptimetable.h"
 #include "ui/reports/frmprint.h"
 #include "ui/reports/frmschoolsummary.h"
@@ -193,6 +197,7 @@ void frmMain::MonthView1_DateClick(const QDate& date)
         for (int r = 0; r < kWeekRows; ++r) {
             Label2[std::size_t(r)]->clear();
             dateRow[std::size_t(r)] = zeroDate();
+            m_rowUnits[std::size_t(r)] = {};
             showRowPlan(r, DayKind::Timetable, {});
             m_rows[std::size_t(r)].kind->clear();
         }
@@ -206,6 +211,7 @@ void frmMain::MonthView1_DateClick(const QDate& date)
             dateRow[std::size_t(r)] = row.date;
             Label2[std::size_t(r)]->setText(row.label);
         }
+        renumberWeek(); // the lesson numbers need the rows' dates
         for (int r = 0; r < kWeekRows; ++r)
             nameRow(r);
         pickPeriod(-1, -1);
@@ -245,6 +251,7 @@ void frmMain::fillRow(int r, const WeekRow& row)
         }
         button->setVisible(row.periodShown[std::size_t(j)]);
     }
+    m_rowUnits[std::size_t(r)] = row.units;
     showRowPlan(r, row.kind, row.contents);
     c.event->show();
     c.command->show();
@@ -527,6 +534,7 @@ void frmMain::registerOrCancel(int r)
             // Withdrawn, the day keeps its subjects and contents as a planned one.
             showRowPlan(r, DayKind::Planned, m_rowContents[std::size_t(r)]);
         }
+        renumberWeek();
         nameRow(r);
         if (r == m_pickedRow)
             pickPeriod(r, m_pickedPeriod);
@@ -584,8 +592,19 @@ void frmMain::showRowPlan(int r, DayKind kind, const std::array<QString, kPeriod
 void frmMain::showPeriodContent(int r, int period)
 {
     PeriodButton* button = (*m_rows[std::size_t(r)].periods)[std::size_t(period)];
-    const QString& content = m_rowContents[std::size_t(r)][std::size_t(period)];
+    QString content = m_rowContents[std::size_t(r)][std::size_t(period)];
+    QString number;
+    bool over = false;
+    // A period of a unit shows its lesson number first: "白いぼうし 3/8", marked when over its hours.
+    if (!m_rowUnits[std::size_t(r)][std::size_t(period)].isEmpty() && !isZeroDate(dateRow[std::size_t(r)]))
+        if (const std::optional<UnitLessonMark> mark = unitNumbering().at(dateRow[std::size_t(r)], period)) {
+            const QString unit = mark->text() + (mark->isOver() ? QStringLiteral("（超過）") : QString());
+            number = lessonHoursText(mark->done) + u'/' + lessonHoursText(mark->planned);
+            over = mark->isOver();
+            content = content.isEmpty() ? unit : unit + u' ' + content;
+        }
     button->setContent(content);
+    button->setLessonNumber(number, over);
     describePeriod(button);
 }
 
@@ -628,6 +647,7 @@ void frmMain::pickPeriod(int r, int period)
     m_pickedPeriod = period;
     const bool picked = r >= 0 && !isZeroDate(dateRow[std::size_t(r)]);
     txtContent->setEnabled(picked);
+    fillContentUnits(picked ? r : -1, period);
     if (!picked) {
         m_pickedRow = m_pickedPeriod = -1;
         txtContent->clear();
@@ -656,20 +676,95 @@ void frmMain::storePickedContent()
     const QDate date = dateRow[std::size_t(r)];
     std::array<QString, kPeriodCount> contents = m_rowContents[std::size_t(r)];
     contents[std::size_t(m_pickedPeriod)] = oneLineEvent(txtContent->text()).trimmed();
+    std::array<QString, kPeriodCount> units = m_rowUnits[std::size_t(r)];
+    const QString unit = cboContentUnit->isEnabled() && cboContentUnit->currentIndex() > 0
+                             ? cboContentUnit->currentData().toString()
+                             : QString();
+    units[std::size_t(m_pickedPeriod)] = unit;
+    const QString whole = periodContentText(unit, contents[std::size_t(m_pickedPeriod)]);
+    if (whole.size() > kMaxContentLength)
+        throw MirteError(QStringLiteral("単元名と授業の内容は合わせて%1文字までです（いま%2文字）。")
+                             .arg(kMaxContentLength)
+                             .arg(whole.size()));
+    m_rowUnits[std::size_t(r)] = units;
     if (m_rowKinds[std::size_t(r)] == DayKind::Registered) {
-        pushUndo(m_document.storeDayContents(date, contents));
+        pushUndo(m_document.storeDayContents(date, contents, units));
     } else {
         // The day as the row shows it now becomes a planned one: its subjects, contents and event.
         const QString subjects =
             subjectStringFromCaptions(plan().catalogue(), rowCaptions(r), m_rowSubjects[std::size_t(r)]);
         m_rowSubjects[std::size_t(r)] = subjects;
         pushUndo(m_document.planDay(date, subjects, contents,
-                                    oneLineEvent(m_rows[std::size_t(r)].event->currentText())));
+                                    oneLineEvent(m_rows[std::size_t(r)].event->currentText()), units));
     }
     showRowPlan(r, m_rowKinds[std::size_t(r)] == DayKind::Registered ? DayKind::Registered : DayKind::Planned,
                 contents);
+    renumberWeek();
     nameRow(r);
     txtContent->setText(contents[std::size_t(m_pickedPeriod)]);
+}
+
+const UnitNumbering& frmMain::unitNumbering()
+{
+    if (!m_numbering || m_numberingRevision != m_document.revision()) {
+        m_numbering = std::make_unique<UnitNumbering>(plan());
+        m_numberingRevision = m_document.revision();
+    }
+    return *m_numbering;
+}
+
+void frmMain::fillContentUnits(int r, int period)
+{
+    cboContentUnit->clear();
+    const QString caption =
+        r >= 0 ? (*m_rows[std::size_t(r)].periods)[std::size_t(period)]->text() : QString();
+    const QString initial = plan().catalogue().SubjectInitial(caption);
+    const std::optional<Field> field =
+        initial.size() == 1 ? plan().catalogue().fieldOfInitial(initial[0]) : std::nullopt;
+    const auto units = field ? plan().objUnitPlan.find(*field) : plan().objUnitPlan.end();
+    if (units == plan().objUnitPlan.end()) {
+        cboContentUnit->setEnabled(false);
+        return;
+    }
+    cboContentUnit->addItem(QStringLiteral("（単元なし）"));
+    for (const TeachingUnit& u : units->second)
+        cboContentUnit->addItem(u.strName, u.strName);
+    // The period's own unit, else the next one not finished before it.
+    const QDate date = dateRow[std::size_t(r)];
+    int index = unitIndex(plan().objUnitPlan, *field, m_rowUnits[std::size_t(r)][std::size_t(period)]);
+    if (index < 0 && m_rowUnits[std::size_t(r)][std::size_t(period)].isEmpty() &&
+        m_rowContents[std::size_t(r)][std::size_t(period)].isEmpty())
+        index = unitNumbering().nextUnfinished(plan(), *field, date, period);
+    cboContentUnit->setCurrentIndex(index + 1);
+    cboContentUnit->setEnabled(true);
+}
+
+void frmMain::renumberWeek()
+{
+    // A lesson stored or registered moves the numbers of its unit's later lessons in the week too.
+    for (int r = 0; r < kWeekRows; ++r)
+        for (int j = 0; j < kPeriodCount; ++j)
+            showPeriodContent(r, j);
+}
+
+void frmMain::reloadRowContents()
+{
+    for (int r = 0; r < kWeekRows; ++r) {
+        if (isZeroDate(dateRow[std::size_t(r)]))
+            continue;
+        if (const std::optional<DayRecord> record = recordOn(*plan().objDayChain, dateRow[std::size_t(r)])) {
+            m_rowContents[std::size_t(r)] = record->strContent;
+            m_rowUnits[std::size_t(r)] = record->strUnit;
+        }
+    }
+    renumberWeek();
+    if (m_pickedRow >= 0)
+        pickPeriod(m_pickedRow, m_pickedPeriod);
+}
+
+void frmMain::cboContentUnit_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] { storePickedContent(); });
 }
 
 void frmMain::showWeekNotes()

@@ -37,6 +37,9 @@ class QTimer;
 class PeriodButton;
 class SubjectFrame;
 class frmDispTimeTable;
+class dlgUnitPlan;
+class UnitNumbering;
+class QComboBox;
 class frmSchoolSummary;
 class frmPrint;
 class dlgRollover;
@@ -148,6 +151,10 @@ public Q_SLOTS:
 
     void mnuViewShowTimeTable_Click();
     void mnuViewSchoolSummary_Click();
+    // 単元計画: the unit plan window, on the picked date.
+    void mnuViewUnitPlan_Click();
+    // A unit picked for the picked period: stored with the content box's text.
+    void cboContentUnit_Click();
     void mnuHelpContents_Click();
 
 protected:
@@ -282,11 +289,23 @@ private:
             *mnuEditModifyTimeCredit = nullptr, *mnuEditModifyWeek = nullptr, *mnuEditModifyYear = nullptr;
     QAction* mnuViewShowTimeTable = nullptr;
     QAction* mnuViewSchoolSummary = nullptr;
+    QAction* mnuViewUnitPlan = nullptr;
     QAction* mnuHelpContents = nullptr;
 
     // Windows opened from the menus, created on first use.
     std::unique_ptr<frmDispTimeTable> m_timeTable;
     std::unique_ptr<frmSchoolSummary> m_schoolSummary;
+    std::unique_ptr<dlgUnitPlan> m_unitPlan;
+    // The lesson numbers of the plan's units, made again when the plan has changed.
+    std::unique_ptr<UnitNumbering> m_numbering;
+    std::uint64_t m_numberingRevision = 0;
+    const UnitNumbering& unitNumbering();
+    // Fills the unit box for the picked period: the units of its subject, its own or the next
+    // unfinished one chosen.
+    void fillContentUnits(int r, int period);
+    void renumberWeek();
+    // The shown rows' contents and units as the plan now holds them; the stamps stay as they are.
+    void reloadRowContents();
     std::unique_ptr<frmPrint> m_print;
     std::unique_ptr<dlgRollover> m_rollover;
     std::unique_ptr<dlgImportReport> m_importReport;
@@ -304,6 +323,9 @@ private:
     // The plan book below the week.
     QLabel* lblContent = nullptr;
     QLineEdit* txtContent = nullptr;
+    QLabel* lblContentUnit = nullptr;
+    QComboBox* cboContentUnit = nullptr;
+    std::array<std::array<QString, kPeriodCount>, kWeekRows> m_rowUnits;
     QLabel* lblWeekAim = nullptr;
     QLineEdit* txtWeekAim = nullptr;
     QLabel* lblWeekReflection = nullptr;

@@ -1,9 +1,11 @@
 // The main window built: its menus, the calendar band, the subject palette, the week rows and the
 // status bar, placed in twips as the form was drawn.
+#include "totals/unitprogress.h"
 #include "ui/common/importreport.h"
 #include "ui/main/dlgicalendar.h"
 #include "ui/main/dlgrollover.h"
 #include "ui/main/frmmain.h"
+#include "ui/reports/dlgunitplan.h"
 
 #include "calendar/weekrange.h"
 #include "core/gradepalette.h"
@@ -289,6 +291,8 @@ void frmMain::buildMenus()
     // Beyond the class's own plan: many classes' plan files side by side.
     mnuViewSchoolSummary = item(mnuView, "mnuViewSchoolSummary", QStringLiteral("学校全体の集計..."),
                                 &frmMain::mnuViewSchoolSummary_Click);
+    mnuViewUnitPlan =
+        item(mnuView, "mnuViewUnitPlan", QStringLiteral("単元計画..."), &frmMain::mnuViewUnitPlan_Click);
 
     mnuHelp = menu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     mnuHelpContents =
@@ -562,10 +566,23 @@ void frmMain::buildPlanBook()
         connect(guard, &TypedTextGuard::noteShown, this, &frmMain::placeNote);
         return std::pair{l, b};
     };
+    // The unit box takes the left of the content line: the unit first, then the period's own text.
+    constexpr int kUnitLabelWidth = 825;
+    constexpr int kUnitBoxWidth = 2325;
+    constexpr int kContentLeft = kPeriodLeft + kUnitLabelWidth + kUnitBoxWidth + 75;
     std::tie(lblContent, txtContent) = line(
         u"Content"_s, u"授業の内容"_s, kMaxContentLength,
         twipsRect(kPaletteLeft, kBookTop, kBookLabelWidth, kBookBoxHeight),
-        twipsRect(kPeriodLeft, kBookTop, kBookRight - kPeriodLeft - kCopyWeekWidth - 75, kBookBoxHeight));
+        twipsRect(kContentLeft, kBookTop, kBookRight - kContentLeft - kCopyWeekWidth - 75, kBookBoxHeight));
+    cboContentUnit = named(new QComboBox(fraSubject), u"cboContentUnit"_s, QString());
+    cboContentUnit->setGeometry(
+        twipsRect(kPeriodLeft + kUnitLabelWidth, kBookTop, kUnitBoxWidth, kBookBoxHeight));
+    cboContentUnit->setEnabled(false);
+    lblContentUnit = named(new QLabel(u"単元(&T)"_s, fraSubject), u"lblContentUnit"_s, u"単元"_s);
+    lblContentUnit->setGeometry(twipsRect(kPeriodLeft, kBookTop, kUnitLabelWidth, kBookBoxHeight));
+    lblContentUnit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblContentUnit->setBuddy(cboContentUnit); // the box is named by its label, its value heard
+    connect(cboContentUnit, &QComboBox::activated, this, &frmMain::cboContentUnit_Click);
     txtContent->setPlaceholderText(
         u"時限を選んで（F2キーか右クリック）単元とねらいを入力し、Enterで記録します"_s);
     txtContent->setEnabled(false);

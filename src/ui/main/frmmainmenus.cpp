@@ -31,6 +31,7 @@
 #include "ui/main/dlgrollover.h"
 #include "ui/main/plansession.h"
 #include "ui/reports/csvsave.h"
+#include "ui/reports/dlgunitplan.h"
 #include "ui/reports/frmdisptimetable.h"
 #include "ui/reports/frmprint.h"
 #include "ui/reports/frmschoolsummary.h"
@@ -335,6 +336,20 @@ void frmMain::mnuViewSchoolSummary_Click()
         if (!m_schoolSummary)
             m_schoolSummary = std::make_unique<frmSchoolSummary>(m_services);
         m_services.activation.show(m_schoolSummary.get());
+    });
+}
+
+void frmMain::mnuViewUnitPlan_Click()
+{
+    runUserCommand(m_services.dialogs, this, [this] {
+        if (plan().intYear == 0)
+            return;
+        if (!m_unitPlan) {
+            m_unitPlan = std::make_unique<dlgUnitPlan>(m_document, m_services);
+            connect(m_unitPlan.get(), &dlgUnitPlan::unitsChanged, this, &frmMain::reloadRowContents);
+        }
+        m_unitPlan->setShownDate(m_selection.dateSelected);
+        m_services.activation.show(m_unitPlan.get());
     });
 }
 

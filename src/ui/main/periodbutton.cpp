@@ -12,6 +12,15 @@ void PeriodButton::setContent(const QString& content)
     update();
 }
 
+void PeriodButton::setLessonNumber(const QString& number, bool over)
+{
+    if (number == m_lessonNumber && over == m_over)
+        return;
+    m_lessonNumber = number;
+    m_over = over;
+    update();
+}
+
 void PeriodButton::setShortText(const QString& text)
 {
     m_shortText = text;
@@ -35,6 +44,15 @@ void PeriodButton::paintEvent(QPaintEvent*)
     QStyleOptionToolButton option;
     initStyleOption(&option);
     option.text = shownText();
+    // A period of a unit shows its lesson number under the subject's picture, which names the
+    // subject already; red when the unit runs over its hours.
+    if (!m_lessonNumber.isEmpty()) {
+        option.text = m_lessonNumber;
+        if (m_over) {
+            option.palette.setColor(QPalette::ButtonText, QColor(0xC0, 0x00, 0x00));
+            option.font.setBold(true);
+        }
+    }
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     if (m_content.isEmpty())
         return;

@@ -17,6 +17,9 @@ public:
     QString shownText() const;
     // What the period is about; a button with one carries a mark in its corner.
     void setContent(const QString& content);
+    // The lesson's number in its unit ("3/8"), shown in place of the caption under the picture; red
+    // when the unit runs over its hours. Empty for a period without a unit.
+    void setLessonNumber(const QString& number, bool over);
     const QString& content() const { return m_content; }
 
 protected:
@@ -25,4 +28,6 @@ protected:
 private:
     QString m_shortText;
     QString m_content;
+    QString m_lessonNumber;
+    bool m_over = false;
 };

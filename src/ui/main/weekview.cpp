@@ -53,6 +53,7 @@ ShownWeek shownWeek(const Plan& plan, const QDate& picked)
             if (rec->boolWorkDay) { // a recorded day, not the timetable's
                 row.kind = rec->isRegistered() ? DayKind::Registered : DayKind::Planned;
                 row.contents = rec->strContent;
+                row.units = rec->strUnit;
             }
             if (rec->isRegistered())
                 row.state = RowState::Registered;

@@ -31,6 +31,7 @@ struct WeekRow {
     QString comment;  // the shown record's event
     DayKind kind = DayKind::Timetable;
     std::array<QString, kPeriodCount> contents; // what each period is about; empty without a record
+    std::array<QString, kPeriodCount> units;    // the unit each period names; empty without a record
     std::array<bool, kPeriodCount> periodShown{};
 };
 
