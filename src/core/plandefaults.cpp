@@ -58,6 +58,7 @@ void SetDefaultWeekTables(Plan& plan)
     plan.objWeekTimetable = makeWeekTimetable();
     plan.laterTimetables.clear();
     plan.objDayChain = std::make_unique<RivoDayTime>();
+    plan.objWeekNotes.clear(); // a week's aim and reflection go with its recorded days
     plan.intHolidayCount = kFixedHolidayCount;
     plan.dayOffNames.clear();
 }

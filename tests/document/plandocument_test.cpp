@@ -325,6 +325,23 @@ TEST(PlanBook, AWeeksTextsAreStoredByItsMondayAndEmptyOnesLeave)
     EXPECT_EQ(document.revision(), revision + 3);
 }
 
+// 閉じる empties the plan book with the days: the next plan made from the class page must not
+// carry the closed plan's week texts or units into its file.
+TEST_F(DocumentTest, ClosingLeavesNothingOfThePlanBook)
+{
+    const QByteArray closedPlain = [] {
+        PlanDocument plain;
+        plain.restore(fullYear(), {});
+        plain.close();
+        return serializePlan(plain.plan());
+    }();
+    document.storeWeekNotes(kMonday, {u"場面の様子を想像して読む"_qs, u"音読が進んだ"_qs});
+    ASSERT_TRUE(bytes().contains("#shuuan"));
+    document.close();
+    EXPECT_TRUE(document.plan().objWeekNotes.empty());
+    EXPECT_EQ(bytes(), closedPlain);
+}
+
 // 前の週から写す: each unregistered school day of the week planned as the same weekday of the source
 // week holds it, as one step that one undo takes back.
 TEST(PlanBook, CopyingAWeekPlansItsOpenDaysAndOneUndoTakesItBack)
