@@ -106,6 +106,21 @@ TEST_F(EverydayFlowTest, TheWeekRegistersAsItShowsInOneStepAndOneUndoTakesItBack
     EXPECT_FALSE(child<QAction>(QStringLiteral("mnuEditUndo"))->isEnabled());
 }
 
+// The steps belong to the plan they were taken in: after 閉じる a Ctrl+Z must not write the closed
+// plan's week into the emptied one.
+TEST_F(EverydayFlowTest, ClosingForgetsTheStepsToTakeBack)
+{
+    pick(kWed);
+    click(registerWeek());
+    ASSERT_TRUE(child<QAction>(QStringLiteral("mnuEditUndo"))->isEnabled());
+    dialogs.answerMessage(Dialogs::Answer::No); // 閉じる前にファイルを保存しますか。
+    trigger("mnuFileClose");
+    ASSERT_FALSE(plan().objDayChain->objNextDay) << "closing empties the days";
+    EXPECT_FALSE(child<QAction>(QStringLiteral("mnuEditUndo"))->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(plan().objDayChain->objNextDay);
+}
+
 TEST_F(EverydayFlowTest, UpToTodayAsksWithTheDaysAndNeverRegistersAFutureDay)
 {
     // Everything before the holiday week registered: 4/6 to 10/5.

@@ -844,6 +844,12 @@ void frmMain::pushUndo(DayEdits undo)
     mnuEditUndo->setEnabled(true);
 }
 
+void frmMain::forgetUndo()
+{
+    m_undoSteps.clear();
+    mnuEditUndo->setEnabled(false);
+}
+
 void frmMain::mnuEditUndo_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {

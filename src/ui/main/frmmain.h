@@ -120,6 +120,7 @@ public Q_SLOTS:
     // 編集 → 元に戻す: takes back the last step of the week view (a day registered or withdrawn, many
     // days registered, a content stored).
     void mnuEditUndo_Click();
+    void forgetUndo();
 
     // The plan-file life cycle. Close, new, open and exit first offer to save an open plan and
     // stop when the teacher wanted it saved and it was not.

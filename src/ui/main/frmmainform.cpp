@@ -168,15 +168,13 @@ frmMain::frmMain(PlanDocument& document, Services& services, Wizard& wizard, QWi
     // 上書き保存 at once. A year chosen on the class page moves the calendar to it too.
     connect(&m_document, &PlanDocument::replaced, this, [this] {
         m_calendarShown = false;
-        m_undoSteps.clear();
-        mnuEditUndo->setEnabled(false);
+        forgetUndo();
         applyMenuRule();
     });
     connect(&m_wizard, &Wizard::yearChosen, this, [this] {
         m_calendarShown = false;
         // The days of the steps were moved with the year.
-        m_undoSteps.clear();
-        mnuEditUndo->setEnabled(false);
+        forgetUndo();
     });
     // Opened or saved, a plan joins the recent ones and names the window; closed, it leaves the title.
     connect(&m_document, &PlanDocument::markedClean, this, [this] {

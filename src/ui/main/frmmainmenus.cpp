@@ -46,6 +46,9 @@
 
 void frmMain::showEmptyPlan()
 {
+    // The steps' days belonged to the plan that was closed: taken back now they would land in the
+    // emptied one.
+    forgetUndo();
     mnuFileSave->setVisible(false);
     mnuFileOpen->setVisible(true);
     applyFileKeys();
@@ -302,13 +305,7 @@ void frmMain::mnuFileRecent_Click(int index)
         if (index < 0 || index >= m_recentShown.size())
             return;
         const QString path = m_recentShown[index];
-        if (!QFileInfo::exists(path)) {
-            m_services.dialogs.message(
-                this,
-                QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から外します。")
-                    .arg(QDir::toNativeSeparators(path)),
-                Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
-            RecentPlans::remove(path);
+        if (RecentPlans::dropIfMissing(m_services.dialogs, this, path)) {
             updateRecentMenu();
             return;
         }
