@@ -2,16 +2,10 @@
 // the menus open; the window shows what follows.
 #include "ui/main/frmmain.h"
 
-#include "core/mirteerror.h"
-#include "document/lessonbookimport.h"
-#include "document/plandocument.h"
-
-#include <QDir>
-#include <QFile>
-
 #include "calendar/dates.h"
 #include "core/mirteerror.h"
 #include "core/plan.h"
+#include "document/lessonbookimport.h"
 #include "document/plandocument.h"
 #include "document/planrollover.h"
 #include "document/schoolcalendar.h"
@@ -37,6 +31,7 @@
 #include "ui/reports/frmschoolsummary.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMenu>
