@@ -4,7 +4,8 @@
 #include <cmath>
 
 namespace {
-// The store is keyed by the application title, as organisation and application alike.
+// The store is keyed by the application title, as organisation and application alike. Its format is
+// the process's default: the system's own store (the registry on Windows) unless a test chose files.
 const QString kTitle = QStringLiteral("ミルテ");
 
 double readNumber(const QSettings& s, const QString& key, double fallback)
@@ -18,7 +19,7 @@ double readNumber(const QSettings& s, const QString& key, double fallback)
 WindowPlacement PlacementStore::load() const
 {
     const WindowPlacement defaults;
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kTitle, kTitle);
+    QSettings s(QSettings::defaultFormat(), QSettings::UserScope, kTitle, kTitle);
     s.beginGroup(QStringLiteral("Settings"));
     WindowPlacement p;
     p.left = readNumber(s, QStringLiteral("MainLeft"), defaults.left);
@@ -30,7 +31,7 @@ WindowPlacement PlacementStore::load() const
 
 void PlacementStore::save(const WindowPlacement& placement)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kTitle, kTitle);
+    QSettings s(QSettings::defaultFormat(), QSettings::UserScope, kTitle, kTitle);
     s.beginGroup(QStringLiteral("Settings"));
     s.setValue(QStringLiteral("MainLeft"), QString::number(float(placement.left)));
     s.setValue(QStringLiteral("MainTop"), QString::number(float(placement.top)));

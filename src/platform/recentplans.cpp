@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 namespace {
+// As the window placement: the process's default format, the system's own store in the program.
 const QString kTitle = QStringLiteral("ミルテ");
 
 QString recentKey(int n)
@@ -24,7 +25,7 @@ QString sameFile(const QString& path)
 
 QStringList RecentPlans::load()
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kTitle, kTitle);
+    QSettings s(QSettings::defaultFormat(), QSettings::UserScope, kTitle, kTitle);
     QStringList paths;
     for (int n = 1; n <= kRecentPlansAtMost; ++n) {
         const QString path = s.value(recentKey(n)).toString();
@@ -55,7 +56,7 @@ void RecentPlans::remove(const QString& path)
 
 void RecentPlans::store(const QStringList& paths)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kTitle, kTitle);
+    QSettings s(QSettings::defaultFormat(), QSettings::UserScope, kTitle, kTitle);
     for (int n = 1; n <= kRecentPlansAtMost; ++n) {
         if (n <= paths.size())
             s.setValue(recentKey(n), paths[n - 1]);
@@ -78,7 +79,7 @@ bool RecentPlans::dropIfMissing(Dialogs& dialogs, QWidget* parent, const QString
 
 QString RecentPlans::lastFolder()
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kTitle, kTitle);
+    QSettings s(QSettings::defaultFormat(), QSettings::UserScope, kTitle, kTitle);
     const QString folder = s.value(QStringLiteral("Settings/LastFolder")).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return folder;
@@ -89,6 +90,6 @@ void RecentPlans::setLastFolder(const QString& folder)
 {
     if (folder.isEmpty())
         return;
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kTitle, kTitle);
+    QSettings s(QSettings::defaultFormat(), QSettings::UserScope, kTitle, kTitle);
     s.setValue(QStringLiteral("Settings/LastFolder"), QDir::cleanPath(folder));
 }

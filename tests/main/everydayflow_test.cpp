@@ -36,7 +36,7 @@ void typeKey(QWidget* widget, Qt::Key key, const QString& text)
 
 void forgetRecentPlans()
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ミルテ"),
+    QSettings s(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ミルテ"),
                 QStringLiteral("ミルテ"));
     s.remove(QStringLiteral("Settings"));
 }

@@ -20,7 +20,7 @@ protected:
         raw.clear();
         raw.sync();
     }
-    QSettings raw{QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ミルテ"),
+    QSettings raw{QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ミルテ"),
                   QStringLiteral("ミルテ")};
 };
 

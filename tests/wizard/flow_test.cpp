@@ -284,7 +284,7 @@ TEST_F(WizardTest, StartPageReportsABadFileWithItsLineAndKeepsThePlan)
 
 TEST_F(WizardTest, StartPageListsTheRecentPlansAndOpensOneWithoutTheDialog)
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ミルテ"),
+    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("ミルテ"),
               QStringLiteral("ミルテ"))
         .remove(QStringLiteral("Settings"));
     QTemporaryDir dir;
