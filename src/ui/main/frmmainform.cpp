@@ -581,8 +581,9 @@ void frmMain::buildPlanBook()
     lblContentUnit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblContentUnit->setBuddy(cboContentUnit); // the box is named by its label, its value heard
     connect(cboContentUnit, &QComboBox::activated, this, &frmMain::cboContentUnit_Click);
-    txtContent->setPlaceholderText(
-        u"時限を選んで（F2キーか右クリック）単元とねらいを入力し、Enterで記録します"_s);
+    // The hint fits beside the unit box; its whole is the tooltip.
+    txtContent->setPlaceholderText(u"F2か右クリックで時限を選択"_s);
+    txtContent->setToolTip(u"時限を選んで（F2キーか右クリック）ねらいを入力し、Enterで記録します"_s);
     txtContent->setEnabled(false);
     txtContent->installEventFilter(this); // Tab goes on to the next period, Shift+Tab back to the picked one
     connect(txtContent, &QLineEdit::returnPressed, this, &frmMain::txtContent_Return);
