@@ -90,12 +90,9 @@ if wait_window "ミルテ Ver"; then
   else
     fail "上書き保存 under Wine did not write the plan back as it was read"
   fi
-  # The week shown, registered day by day: the focus rests on the last day's 登録; a registered day's
-  # other controls are locked, so one step back reaches the day before's 登録.
-  keys Return
-  for _ in 1 2 3 4 5; do
-    keys shift+Tab Return
-  done
+  # The week shown, registered in one step: the focus starts at the calendar, and the next in turn is
+  # この週を時間割どおり登録.
+  keys Tab Return
   shot 04-registered-week
   # Unsaved work is copied aside within a second, into the machine's own data folder.
   sleep 2

@@ -106,6 +106,19 @@ TEST_F(EverydayFlowTest, TheWeekRegistersAsItShowsInOneStepAndOneUndoTakesItBack
     EXPECT_FALSE(child<QAction>(QStringLiteral("mnuEditUndo"))->isEnabled());
 }
 
+// Before any pick the window shows today's week (the fixture's today is Wednesday 17 October): the
+// button registers that whole week up to today, not today's row alone.
+TEST_F(EverydayFlowTest, TheFirstShownWeekRegistersWholeUpToToday)
+{
+    click(registerWeek());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    for (const QDate& d : {QDate(2001, 10, 15), QDate(2001, 10, 16), QDate(2001, 10, 17)}) {
+        ASSERT_TRUE(record(d)) << d.toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(record(d)->boolNowPlanning) << d.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_FALSE(record(QDate(2001, 10, 18))) << "a day after today";
+}
+
 // The steps belong to the plan they were taken in: after 閉じる a Ctrl+Z must not write the closed
 // plan's week into the emptied one.
 TEST_F(EverydayFlowTest, ClosingForgetsTheStepsToTakeBack)

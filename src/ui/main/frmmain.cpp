@@ -126,6 +126,8 @@ void frmMain::Form_Activate()
             MonthView1_DateClick(shown);
             m_selection = {shown, shown, shown};
             m_calendarShown = true;
+            // A plan shown anew starts at its calendar: the week is picked first, then recorded.
+            MonthView1->setFocus(Qt::OtherFocusReason);
         }
         applyPalette();
         subDispHoliday();
@@ -892,10 +894,16 @@ bool frmMain::registerMany(DayEdits edits)
 void frmMain::cmdRegisterWeek_Click()
 {
     runUserCommand(m_services.dialogs, this, [this] {
-        if (plan().intYear == 0 || isZeroDate(m_selection.dateWeekFirst))
+        // The week as its rows show it: before the first pick the selection holds only today's date.
+        QDate first, last;
+        for (const QDate& date : dateRow)
+            if (date.isValid() && !isZeroDate(date)) {
+                first = first.isValid() ? first : date;
+                last = date;
+            }
+        if (plan().intYear == 0 || !first.isValid())
             return;
-        const BulkRegistration days = registrationOf(plan(), m_selection.dateWeekFirst,
-                                                     m_selection.dateWeekLast, m_services.clock.today());
+        const BulkRegistration days = registrationOf(plan(), first, last, m_services.clock.today());
         if (!registerMany(days.edits))
             m_services.dialogs.message(
                 this, QStringLiteral("この週には、今日までに登録していない授業日はありません。"),
