@@ -45,7 +45,6 @@ private:
 // Class 1 of 山田 花子 with no Saturday off by rule: the plans of the plan file's and mirte-cli's tests.
 Plan plainPlan(int year, int grade);
 
-// The weekly timetable of timetablePlan, Monday to Saturday.
 // The fourteen holiday entries of school year 2026 as the law moves them, counted by hand: 憲法記念日
 // on a Sunday rests on 6 May, 天皇誕生日 is 23 February 2027, 春分の日 on Sunday 21 March rests on the 22nd.
 inline const std::array<QDate, 14> kHolidayEntries2026 = {{{2026, 4, 29},
@@ -63,6 +62,7 @@ inline const std::array<QDate, 14> kHolidayEntries2026 = {{{2026, 4, 29},
                                                            {2027, 2, 11},
                                                            {2027, 3, 22}}};
 
+// The weekly timetable of timetablePlan, Monday to Saturday.
 inline const std::array<QString, 6> kTimetable = {
     QStringLiteral("　国社理音体　"), QStringLiteral("　国算音図図　"), QStringLiteral("　国算理体道　"),
     QStringLiteral("　国社算音学　"), QStringLiteral("　国算社体総　"), QStringLiteral("　国算　　　　"),
