@@ -1,5 +1,7 @@
 #include "clisupport.h"
 
+#include "cliargs.h"
+
 #include "core/mirteerror.h"
 
 #include <QFile>
@@ -73,6 +75,14 @@ QString signedText(long long difference)
 {
     const QString text = UnitsToText(checked16(difference));
     return difference > 0 ? QStringLiteral("+") + text : text;
+}
+
+QString outputArgument(const CliArgs& args)
+{
+    const std::optional<QString> output = args.value(QStringLiteral("--output"));
+    if (!output || output->isEmpty())
+        throw UsageError(QStringLiteral("--output OUT.rv を指定してください。"));
+    return *output;
 }
 
 QByteArray readCsvArgument(const QString& path)

@@ -16,6 +16,11 @@ Plan openPlan(const QString& path);
 // opened or is far larger than any CSV the commands read (4 MiB).
 QByteArray readCsvArgument(const QString& path);
 
+struct CliArgs;
+
+// The file a command writes its plan to, --output OUT.rv, which it needs. Throws UsageError otherwise.
+QString outputArgument(const CliArgs& args);
+
 // "2001-10-15".
 QString isoDate(const QDate& date);
 

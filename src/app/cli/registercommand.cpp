@@ -16,27 +16,25 @@ int runRegister(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 1, {u"--through"_s, u"--output"_s}, {});
     const std::optional<QString> through = args.value(u"--through"_s);
-    const std::optional<QString> output = args.value(u"--output"_s);
     if (!through || through->isEmpty())
         throw UsageError(u"--through YYYY-MM-DD を指定してください。"_s);
-    if (!output || output->isEmpty())
-        throw UsageError(u"--output OUT.rv を指定してください。"_s);
+    const QString output = outputArgument(args);
     Plan plan = openPlan(args.positional[0]);
     const QDate last = schoolYearDateArgument(plan, *through, u"--through"_s);
     const QDate today = SystemClock().today();
 
     const BulkRegistration days = registrationOf(plan, DateSerial(plan.intYear, 4, 1), last, today);
     applyDayEdits(*plan.objDayChain, days.edits);
-    SavePlanFile(plan, *output);
+    SavePlanFile(plan, output);
     if (last > today)
         context.out << u"%1 は今日より後なので、今日 %2 までを登録します。\n"_s.arg(isoDate(last),
                                                                                     isoDate(today));
     if (days.edits.empty())
-        context.out << u"登録する日はありませんでした。%1 に保存しました。\n"_s.arg(*output);
+        context.out << u"登録する日はありませんでした。%1 に保存しました。\n"_s.arg(output);
     else
         context.out << u"%1から%2までの%3日を登録し、%4 に保存しました。\n"_s
                            .arg(isoDate(days.first), isoDate(days.last))
                            .arg(days.dayCount())
-                           .arg(*output);
+                           .arg(output);
     return kExitOk;
 }

@@ -91,9 +91,7 @@ int runUnits(const QStringList& arguments, CliContext& context)
 int runUnitsImport(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 2, {u"--output"_s}, {});
-    const std::optional<QString> output = args.value(u"--output"_s);
-    if (!output || output->isEmpty())
-        throw UsageError(u"--output OUT.rv を指定してください。"_s);
+    const QString output = outputArgument(args);
     Plan plan = openPlan(args.positional[0]);
 
     // What is wrong with the CSV is named with the CSV's name, not the plan's.
@@ -109,12 +107,12 @@ int runUnitsImport(const QStringList& arguments, CliContext& context)
         return kExitFailed;
     }
     setImportedUnits(plan, units);
-    SavePlanFile(plan, *output);
+    SavePlanFile(plan, output);
     int count = 0;
     for (const auto& [field, list] : units)
         count += static_cast<int>(list.size());
     context.out << u"%1教科 %2単元の単元計画を読み込み、%3 に保存しました。\n"_s.arg(units.size())
                        .arg(count)
-                       .arg(*output);
+                       .arg(output);
     return kExitOk;
 }

@@ -14,9 +14,7 @@ using namespace Qt::StringLiterals;
 int runWeekPlanImport(const QStringList& arguments, CliContext& context)
 {
     const CliArgs args = parseArgs(arguments, 2, {u"--output"_s}, {});
-    const std::optional<QString> output = args.value(u"--output"_s);
-    if (!output || output->isEmpty())
-        throw UsageError(u"--output OUT.rv を指定してください。"_s);
+    const QString output = outputArgument(args);
     Plan plan = openPlan(args.positional[0]);
 
     // What is wrong with the CSV is named with the CSV's name, not the plan's.
@@ -29,7 +27,7 @@ int runWeekPlanImport(const QStringList& arguments, CliContext& context)
         return kExitFailed;
     }
     applyDayEdits(*plan.objDayChain, edits);
-    SavePlanFile(plan, *output);
-    context.out << u"%1日分の週案を読み込み、%2 に保存しました。\n"_s.arg(edits.size()).arg(*output);
+    SavePlanFile(plan, output);
+    context.out << u"%1日分の週案を読み込み、%2 に保存しました。\n"_s.arg(edits.size()).arg(output);
     return kExitOk;
 }
